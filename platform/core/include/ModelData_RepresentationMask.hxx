@@ -1,0 +1,13 @@
+#ifndef ORBEL_MODELDATA_REPRESENTATIONMASK_HXX
+#define ORBEL_MODELDATA_REPRESENTATIONMASK_HXX
+
+#include <cstdint>
+
+namespace orbel {
+
+// Bits naming the kinds of representation a caller asks a part for.
+using ModelData_RepresentationMask = uint32_t;
+
+}
+
+#endif
