@@ -1,0 +1,78 @@
+#include "JsonParser.hxx"
+
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+namespace Microsoft { namespace glTF {
+
+namespace {
+
+constexpr unsigned ParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
+
+// Passes every event on to the DOM builder and stops the parse at the first
+// container that opens past the depth limit.
+class DepthLimiter
+{
+public:
+    explicit DepthLimiter(rapidjson::Document& target) : m_target(target) {}
+
+    bool TooDeep() const { return m_tooDeep; }
+
+    bool Null() { return m_target.Null(); }
+    bool Bool(bool value) { return m_target.Bool(value); }
+    bool Int(int value) { return m_target.Int(value); }
+    bool Uint(unsigned value) { return m_target.Uint(value); }
+    bool Int64(int64_t value) { return m_target.Int64(value); }
+    bool Uint64(uint64_t value) { return m_target.Uint64(value); }
+    bool Double(double value) { return m_target.Double(value); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) { return m_target.RawNumber(text, length, copy); }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) { return m_target.String(text, length, copy); }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return m_target.Key(text, length, copy); }
+    bool StartObject() { return Open() && m_target.StartObject(); }
+    bool EndObject(rapidjson::SizeType count) { --m_depth; return m_target.EndObject(count); }
+    bool StartArray() { return Open() && m_target.StartArray(); }
+    bool EndArray(rapidjson::SizeType count) { --m_depth; return m_target.EndArray(count); }
+
+private:
+    bool Open()
+    {
+        m_tooDeep = ++m_depth > JsonParser::MaxDepth;
+        return !m_tooDeep;
+    }
+
+    rapidjson::Document& m_target;
+    unsigned m_depth = 0;
+    bool m_tooDeep = false;
+};
+
+} // namespace
+
+JsonParser::Result JsonParser::Parse(const char* text, size_t length, rapidjson::Document& document)
+{
+    Result result;
+    rapidjson::Document parsed;
+    auto generate = [&](rapidjson::Document& target) {
+        rapidjson::MemoryStream stream(text, length);
+        DepthLimiter limiter(target);
+        rapidjson::Reader reader;
+        const rapidjson::ParseResult parse = reader.Parse<ParseFlags>(stream, limiter);
+        result.code = parse.Code();
+        result.offset = parse.Offset();
+        result.tooDeep = limiter.TooDeep();
+        // The reader takes a zero byte for the end of the text; anything after it is not white space.
+        if (parse && stream.Tell() != length)
+        {
+            result.code = rapidjson::kParseErrorDocumentRootNotSingular;
+            result.offset = stream.Tell();
+        }
+        return static_cast<bool>(result);
+    };
+    parsed.Populate(generate);
+    if (result)
+    {
+        document.Swap(parsed);
+    }
+    return result;
+}
+
+}} // namespace Microsoft::glTF

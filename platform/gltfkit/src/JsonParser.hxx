@@ -1,0 +1,30 @@
+#pragma once
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/error.h>
+
+#include <cstddef>
+
+namespace Microsoft { namespace glTF {
+
+// Strict JSON DOM parsing (one root value, only white space after it) that never
+// recurses and refuses nesting deeper than MaxDepth.
+class JsonParser
+{
+public:
+    static constexpr unsigned MaxDepth = 256;
+
+    struct Result
+    {
+        rapidjson::ParseErrorCode code = rapidjson::kParseErrorNone;
+        size_t offset = 0;
+        bool tooDeep = false;
+
+        explicit operator bool() const { return code == rapidjson::kParseErrorNone; }
+    };
+
+    // Parses `length` bytes into `document`; on failure the document is left as it was.
+    static Result Parse(const char* text, size_t length, rapidjson::Document& document);
+};
+
+}} // namespace Microsoft::glTF
