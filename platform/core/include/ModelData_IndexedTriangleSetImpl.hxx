@@ -41,15 +41,17 @@ public:
     opencascade::handle<X3DGeometry3D_IndexedFaceSet> X3DIFS() const;
 
 private:
-    bool StoreCoordinates(const ModelData_Point* points, int n);
+    bool CanAddCoordinates(const ModelData_Point* points, int n) const noexcept;
     template <class T>
     bool AddAttribute(Attribute<T>& attribute, const T* values, int n, const int* indices, int nIdx);
 
     std::vector<ModelData_Point> myCoordinates;
     std::vector<int32_t> myCoordIndex;
-    // Attribute index lists given per coordinate instead of per corner.
-    bool myIndexIsPerCoordinate = false;
     bool myHasCoordinates = false;
+    // A set without its own index list takes attribute indices per
+    // coordinate; otherwise they run parallel to the given index list.
+    bool myAttributesPerCoordinate = false;
+    int myAttributeIndexCount = 0;
     Attribute<ModelData_BaseVector<float>> myNormals;
     Attribute<ModelData_Color> myColors;
     Attribute<ModelData_Point2d> myUVs;

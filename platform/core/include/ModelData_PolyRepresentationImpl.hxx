@@ -37,7 +37,8 @@ public:
 
 private:
     bool IsFeedingOnThisThread() const noexcept;
-    void FeedLocked();
+    // Runs every provider once; returns them when all succeeded.
+    std::vector<ProviderPtr> FeedLocked();
 
     std::mutex myLock;
     std::atomic<std::thread::id> myFeedingThread{};

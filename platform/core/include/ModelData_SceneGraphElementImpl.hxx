@@ -13,7 +13,7 @@ namespace internal {
 class ModelData_SceneGraphElementImpl : public ModelData_BaseObjectImpl
 {
 public:
-    using ModelData_BaseObjectImpl::ModelData_BaseObjectImpl;
+    explicit ModelData_SceneGraphElementImpl(const Base_UTF16String& name);
 
     const ModelData_Appearance& Appearance() const noexcept { return myAppearance; }
     void SetAppearance(const ModelData_Appearance& appearance) { myAppearance = appearance; }
@@ -26,6 +26,7 @@ public:
 
 private:
     ModelData_Appearance myAppearance;
+    // Null until the first property arrives.
     ModelData_PropertyTable myProperties;
     ModelData_PMITable myPMI;
 };

@@ -2,6 +2,7 @@
 #define ORBEL_MODELDATA_TEXTUREIMPL_HXX
 
 #include "ModelData_BaseObjectImpl.hxx"
+#include "ModelData_Texture.hxx"
 #include "ModelData_TextureParameters.hxx"
 #include "ModelData_TextureType.hxx"
 #include "ModelData_TextureVisitor.hxx"
@@ -26,6 +27,9 @@ public:
     void SetParameters(const ModelData_TextureParameters& parameters) noexcept { myParameters = parameters; }
 
 protected:
+    // A handle that shares this texture.
+    ModelData_Texture SharedHandle() const;
+
     bool HasSameTextureValues(const ModelData_TextureImpl& other) const noexcept
     {
         return myType == other.myType && myParameters == other.myParameters;

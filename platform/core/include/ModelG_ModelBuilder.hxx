@@ -51,6 +51,7 @@ private:
         bool IsNew;
     };
 
+    static bool IsOfKind(const ModelData_ElementTarget& target, Kind kind);
     void Enter(const opencascade::handle<ModelData_ElementTarget>& target, Kind kind, bool isNew);
     void Leave(Kind kind);
     void Attach(const ModelData_SceneGraphElement& element);
