@@ -1,0 +1,7 @@
+#include <gltfkit/IStreamReader.hxx>
+
+namespace Microsoft { namespace glTF {
+
+IStreamReader::~IStreamReader() = default;
+
+}} // namespace Microsoft::glTF

@@ -1,0 +1,7 @@
+#include <gltfkit/IStreamWriter.hxx>
+
+namespace Microsoft { namespace glTF {
+
+IStreamWriter::~IStreamWriter() = default;
+
+}} // namespace Microsoft::glTF
