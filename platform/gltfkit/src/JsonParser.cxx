@@ -7,7 +7,8 @@ namespace Microsoft { namespace glTF {
 
 namespace {
 
-constexpr unsigned ParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
+constexpr unsigned ParseFlags = rapidjson::kParseIterativeFlag;
+constexpr unsigned ValidatingParseFlags = ParseFlags | rapidjson::kParseValidateEncodingFlag;
 
 // Passes every event on to the DOM builder and stops the parse at the first
 // container that opens past the depth limit.
@@ -47,7 +48,8 @@ private:
 
 } // namespace
 
-JsonParser::Result JsonParser::Parse(const char* text, size_t length, rapidjson::Document& document)
+JsonParser::Result JsonParser::Parse(const char* text, size_t length, rapidjson::Document& document,
+                                     Encoding encoding)
 {
     Result result;
     rapidjson::Document parsed;
@@ -55,7 +57,9 @@ JsonParser::Result JsonParser::Parse(const char* text, size_t length, rapidjson:
         rapidjson::MemoryStream stream(text, length);
         DepthLimiter limiter(target);
         rapidjson::Reader reader;
-        const rapidjson::ParseResult parse = reader.Parse<ParseFlags>(stream, limiter);
+        const rapidjson::ParseResult parse = encoding == Encoding::Validate
+                                                 ? reader.Parse<ValidatingParseFlags>(stream, limiter)
+                                                 : reader.Parse<ParseFlags>(stream, limiter);
         result.code = parse.Code();
         result.offset = parse.Offset();
         result.tooDeep = limiter.TooDeep();

@@ -23,8 +23,15 @@ public:
         explicit operator bool() const { return code == rapidjson::kParseErrorNone; }
     };
 
+    enum class Encoding
+    {
+        Validate, // refuse bytes that are not UTF-8
+        AsIs      // RapidJSON's default: strings keep whatever bytes they hold
+    };
+
     // Parses `length` bytes into `document`; on failure the document is left as it was.
-    static Result Parse(const char* text, size_t length, rapidjson::Document& document);
+    static Result Parse(const char* text, size_t length, rapidjson::Document& document,
+                        Encoding encoding = Encoding::Validate);
 };
 
 }} // namespace Microsoft::glTF

@@ -36,6 +36,8 @@ public:
     std::string Serialize() const;
 
 private:
+    void SetMemberValue(const char* name, rapidjson::Value&& value);
+
     rapidjson::Document m_document;
 };
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "JsonLocation.hxx"
+
+#include <gltfkit/Color3.hxx>
+#include <gltfkit/Color4.hxx>
+#include <gltfkit/Document.hxx>
+#include <gltfkit/Vector2.hxx>
+#include <gltfkit/ExtensionDeserializer.hxx>
+
+#include <rapidjson/document.h>
+
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace Microsoft { namespace glTF {
+
+// Builds the document model from JSON that SchemaValidator accepted: ids are the
+// decimal texts of positions and references, absent members take their defaults.
+class DocumentBuilder
+{
+public:
+    using Value = rapidjson::Value;
+
+    static Document Build(const Value& root, const ExtensionDeserializer& extensions);
+
+    // Extras as compact JSON text; each extension through its handler for `owner`,
+    // or kept as its compact JSON text when it has none.
+    static void ReadProperty(const Value& object, std::type_index owner, const ExtensionDeserializer& extensions,
+                             const JsonLocation& where, glTFProperty& property);
+
+    // A validated texture info, or the unused slot when the member is absent.
+    static void ReadTextureInfo(const Value& object, std::string_view name, std::type_index owner,
+                                const ExtensionDeserializer& extensions, const JsonLocation& where, TextureInfo& info);
+
+    static std::string ReadId(const Value& object, std::string_view name);
+    static float ReadFloat(const Value& object, std::string_view name, float absent);
+    static Color4 ReadColor4(const Value& object, std::string_view name, const Color4& absent);
+    static Color3 ReadColor3(const Value& object, std::string_view name, const Color3& absent);
+    static Vector2 ReadVector2(const Value& object, std::string_view name, const Vector2& absent);
+};
+
+}} // namespace Microsoft::glTF
