@@ -47,7 +47,7 @@ TEST(GLTFBase_Helper, DecodesTable)
         {"Zg", "f"},                              // 2 characters: 1 byte
         {"AAA=", std::string(2, '\0')},           // trailing zero bytes stay
         {"AAAAAA==", std::string(4, '\0')},
-        {"Zm=v", std::string("f\x80\x2f", 3)},   // "=" inside counts as zero bits
+        {"Zm=v", std::string("f\x60\x2f", 3)},   // "=" inside counts as zero bits
         {"A===", ""},
     };
     for (const auto& [text, bytes] : cases) {

@@ -1,0 +1,188 @@
+#include "GLTFRM_Parser.hxx"
+
+#include "GLTFBase_Constants.hxx"
+#include "GLTFBase_Helper.hxx"
+#include "GLTFBase_StreamReader.hxx"
+
+#include "Base_Allocator.hxx"
+#include "Base_Helper.hxx"
+
+#include <draco/compression/decode.h>
+
+#include <iterator>
+#include <vector>
+
+namespace orbel {
+namespace internal {
+
+namespace {
+
+using namespace Microsoft::glTF;
+
+// GLB header, JSON chunk header and binary chunk header come before the binary data.
+constexpr uint64_t GlbHeaderLength = 12;
+constexpr uint64_t GlbChunkHeaderLength = 8;
+constexpr uint64_t GlbBinaryDataOffset = GlbHeaderLength + 2 * GlbChunkHeaderLength;
+
+// Whole base64 groups, so that chunks encode to one text.
+constexpr size_t EncodeChunkLength = 3 * 1024 * 1024;
+
+using BufferBytesCache = std::unordered_map<std::string, GLTFBase_ByteString>;
+
+std::string ReadWholeStream(std::istream& stream)
+{
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+// Base64 text of the stream's bytes from the offset on, encoded chunk by chunk so
+// that the file is never held in memory beside its text.
+GLTFBase_ByteString EncodeStreamFrom(std::istream& stream, uint64_t offset)
+{
+    GLTFBase_ByteString text(GLTFBase_Constants::DataUriPrefix);
+    stream.seekg(0, std::ios::end);
+    const std::streamoff end = stream.tellg();
+    if (!stream || end < 0 || static_cast<uint64_t>(end) <= offset) {
+        return text;
+    }
+    const uint64_t available = static_cast<uint64_t>(end) - offset;
+    text.reserve(text.size() + GLTFBase_Helper::EncodedLength(available));
+    stream.seekg(static_cast<std::streamoff>(offset));
+    std::vector<char> chunk(static_cast<size_t>(std::min<uint64_t>(available, EncodeChunkLength)));
+    while (stream) {
+        stream.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        const auto got = static_cast<size_t>(stream.gcount());
+        if (got == 0) {
+            break;
+        }
+        text += GLTFBase_Helper::EncodeBase64(chunk.data(), got);
+    }
+    return text;
+}
+
+// Every buffer becomes inline: an external file, or the binary chunk of a .glb
+// for a buffer without uri. A file that cannot be read gives the bare prefix.
+void ConvertBuffersToDataUris(const Base_UTF16String& path, GLTFBase_ParseState& state, uint64_t jsonLength)
+{
+    Base_UTF16String folder;
+    Base_UTF16String name;
+    Base_Helper::FileDir(path, folder);
+    Base_Helper::FileName(path, name);
+    const GLTFBase_StreamReader reader(folder);
+
+    std::vector<std::string> ids;
+    for (const Buffer& buffer : state.document.buffers.Elements()) {
+        ids.push_back(buffer.id);
+    }
+    for (const std::string& id : ids) {
+        Buffer copy = state.document.buffers.Get(id);
+        if (copy.uri.find(GLTFBase_Constants::Base64Marker) != std::string::npos) {
+            continue;
+        }
+        const bool external = !copy.uri.empty();
+        const auto stream = external ? reader.GetInputStream(copy.uri) : reader.GetInputStream(name);
+        const uint64_t offset = external ? 0 : jsonLength + GlbBinaryDataOffset;
+        const GLTFBase_ByteString text = EncodeStreamFrom(*stream, offset);
+        copy.uri.assign(text.data(), text.size());
+        state.document.buffers.Remove(id);
+        state.document.buffers.Append(std::move(copy), AppendIdPolicy::ThrowOnEmpty);
+    }
+}
+
+// The decoded bytes of a buffer, decoded once per pass however many views use it.
+const GLTFBase_ByteString& GetBufferBytes(const Buffer& buffer, BufferBytesCache& cache)
+{
+    const auto found = cache.find(buffer.id);
+    if (found != cache.end()) {
+        return found->second;
+    }
+    const size_t marker = buffer.uri.find(GLTFBase_Constants::Base64Marker);
+    const size_t payload = marker == std::string::npos
+                               ? buffer.uri.size()
+                               : marker + std::char_traits<char>::length(GLTFBase_Constants::Base64Marker);
+    auto bytes = GLTFBase_Helper::DecodeBase64(buffer.uri.data() + payload, buffer.uri.size() - payload);
+    return cache.emplace(buffer.id, std::move(bytes)).first->second;
+}
+
+// Null for a view that lies outside its buffer's bytes or does not decode.
+std::unique_ptr<draco::Mesh> DecodeView(const BufferView& view, const GLTFBase_ByteString& bytes)
+{
+    if (view.byteOffset > bytes.size() || view.byteLength > bytes.size() - view.byteOffset) {
+        return nullptr;
+    }
+    draco::DecoderBuffer input;
+    input.Init(bytes.data() + view.byteOffset, static_cast<size_t>(view.byteLength));
+    draco::Decoder decoder;
+    auto result = decoder.DecodeMeshFromBuffer(&input);
+    if (!result.ok()) {
+        return nullptr;
+    }
+    return std::move(result).value();
+}
+
+// Decodes every Draco buffer view once, when the document declares the extension.
+void DecodeDracoMeshes(GLTFBase_ParseState& state)
+{
+    const Document& document = state.document;
+    if (!document.IsExtensionUsed(KHR::MeshPrimitives::DracoMeshCompression::Name)) {
+        return;
+    }
+    BufferBytesCache cache;
+    for (const Mesh& mesh : document.meshes.Elements()) {
+        for (const MeshPrimitive& primitive : mesh.primitives) {
+            if (!primitive.HasExtension<KHR::MeshPrimitives::DracoMeshCompression>()) {
+                continue;
+            }
+            const auto& key = primitive.GetExtension<KHR::MeshPrimitives::DracoMeshCompression>().bufferViewId;
+            if (state.dracoMeshes.count(key) != 0) {
+                continue;
+            }
+            const BufferView& view = document.bufferViews.Get(key);
+            const Buffer& buffer = document.buffers.Get(view.bufferId);
+            state.dracoMeshes.emplace(key, DecodeView(view, GetBufferBytes(buffer, cache)));
+        }
+    }
+}
+
+} // namespace
+
+bool GLTFRM_Parser::Parse(const Base_UTF16String& path, GLTFBase_ReaderContext& context)
+{
+    Base_UTF16String folder;
+    Base_UTF16String extension;
+    Base_UTF16String name;
+    Base_Helper::FileDir(path, folder);
+    Base_Helper::Extension(path, extension);
+    Base_Helper::FileName(path, name);
+    const bool isGltf = extension == GLTFBase_Constants::GltfExtension;
+    if (!isGltf && extension != GLTFBase_Constants::GlbExtension) {
+        return false;
+    }
+
+    auto state = std::allocate_shared<GLTFBase_ParseState>(Base_Allocator<GLTFBase_ParseState>());
+    const auto streamReader = std::make_shared<GLTFBase_StreamReader>(folder);
+    const auto stream = streamReader->GetInputStream(name);
+    std::string json;
+    if (isGltf) {
+        json = ReadWholeStream(*stream);
+        state->resourceReader = std::make_unique<GLTFResourceReader>(streamReader);
+    } else {
+        auto glbReader = std::make_unique<GLBResourceReader>(streamReader, stream);
+        json = glbReader->GetJson();
+        state->resourceReader = std::move(glbReader);
+    }
+
+    try {
+        state->document = Deserialize(json, KHR::GetKHRExtensionDeserializer(), DeserializeFlags::None,
+                                      SchemaFlags::None);
+    } catch (const GLTFException&) {
+        return false;
+    }
+
+    ConvertBuffersToDataUris(path, *state, json.size());
+    DecodeDracoMeshes(*state);
+    context.state = std::move(state);
+    return true;
+}
+
+} // namespace internal
+} // namespace orbel

@@ -1,0 +1,166 @@
+#include "ImportTestSupport.hxx"
+
+#include <gtest/gtest.h>
+
+using namespace orbel;
+using namespace ImportTest;
+
+namespace {
+
+struct Counts
+{
+    size_t roots = 0;
+    size_t assemblies = 0;
+    size_t instances = 0;
+    size_t parts = 0;
+};
+
+Counts Count(const ModelData_Model& model)
+{
+    struct Counter : ModelData_Model::ElementVisitor
+    {
+        void operator()(const ModelData_Part& part) override { counts.parts += seen.insert(part).second; }
+        bool VisitEnter(const ModelData_Instance& instance) override
+        {
+            counts.instances += seen.insert(instance).second;
+            return true;
+        }
+        bool VisitEnter(const ModelData_Assembly& assembly) override
+        {
+            counts.assemblies += seen.insert(assembly).second;
+            return true;
+        }
+        std::unordered_set<ModelData_BaseObject, internal::Base_HandleHash, internal::Base_HandleEqual> seen;
+        Counts counts;
+    } counter;
+    model.Accept(counter);
+    counter.counts.roots = model.Roots().size();
+    return counter.counts;
+}
+
+TestGltfJson TriangleWithNodes(const std::string& nodes, const std::string& scene = "[0]")
+{
+    TestGltfJson file = MeshFile({{0, 0, 0, 1, 0, 0, 0, 1, 0}}, nodes);
+    file.scenes = R"([{"nodes":)" + scene + "}]";
+    return file;
+}
+
+} // namespace
+
+TEST(GLTFModelG_ProductStructureConverter, NodeShapes)
+{
+    const struct
+    {
+        const char* what;
+        std::string nodes;
+        std::string scene;
+        Counts expected;
+    } cases[] = {
+        {"root mesh at identity", R"([{"mesh":0,"name":"n"}])", "[0]", {1, 0, 0, 1}},
+        {"root mesh with translation", R"([{"mesh":0,"translation":[1,0,0]}])", "[0]", {1, 0, 1, 1}},
+        {"mesh with two mesh children", R"([{"mesh":0,"children":[1,2]},{"mesh":0},{"mesh":0}])", "[0]",
+         {1, 1, 3, 3}},
+        {"empty node", R"([{"name":"nothing"}])", "[0]", {0, 0, 0, 0}},
+        {"chain R-C-G", R"([{"children":[1],"translation":[1,0,0]},{"children":[2],"translation":[0,1,0]},)"
+                        R"({"mesh":0,"translation":[0,0,1]}])",
+         "[0]", {1, 1, 2, 1}},
+        {"two nodes share a mesh", R"([{"children":[1,2]},{"mesh":0,"translation":[1,0,0]},{"mesh":0}])", "[0]",
+         {1, 1, 2, 2}},
+        {"root that is also a child", R"([{"children":[1],"name":"R"},{"mesh":0}])", "[0,1]", {2, 1, 1, 1}},
+        {"one unnamed child", R"([{"children":[1]},{"children":[2],"name":"x"},{"mesh":0}])", "[0]",
+         {1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        TestTempDir dir;
+        ReadResult result;
+        Read(dir.Write("m.gltf", TriangleWithNodes(c.nodes, c.scene).Text()), result);
+        ASSERT_TRUE(result.read) << c.what;
+        const Counts counts = Count(result.model);
+        EXPECT_EQ(counts.roots, c.expected.roots) << c.what;
+        EXPECT_EQ(counts.assemblies, c.expected.assemblies) << c.what;
+        EXPECT_EQ(counts.instances, c.expected.instances) << c.what;
+        EXPECT_EQ(counts.parts, c.expected.parts) << c.what;
+        EXPECT_EQ(result.transferred, c.expected.roots > 0) << c.what;
+    }
+}
+
+TEST(GLTFModelG_ProductStructureConverter, NamesAndExtras)
+{
+    TestTempDir dir;
+    ReadResult result;
+    Read(dir.Write("m.gltf", TriangleWithNodes(R"([{"name":"top","mesh":0,"children":[1],"extras":{"k":1}},)"
+                                               R"({"name":"leaf","mesh":0,"extras":{"k":2}}])")
+                                 .Text()),
+         result);
+    ASSERT_TRUE(result.transferred);
+    const auto roots = result.model.Roots();
+    ASSERT_EQ(roots.size(), 1u);
+    const ModelData_Assembly top = ModelData_Assembly::Cast(roots[0]);
+    ASSERT_FALSE(top.IsNull());
+    EXPECT_EQ(top.Name(), Base_UTF16String("top"));
+    EXPECT_FALSE(top.Properties().IsNull());
+    const auto parts = Parts(result.model);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0].Name(), Base_UTF16String("top"));
+    EXPECT_EQ(parts[1].Name(), Base_UTF16String("leaf"));
+    EXPECT_FALSE(parts[0].Properties().IsNull());
+    EXPECT_FALSE(parts[1].Properties().IsNull());
+    const auto sets = Sets(result.model);
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0].Name(), Base_UTF16String("mesh"));
+}
+
+TEST(GLTFModelG_ProductStructureConverter, RefusesEndlessGraphs)
+{
+    std::string deep = "[";
+    constexpr int Depth = 100000;
+    for (int i = 0; i < Depth; ++i) {
+        deep += R"({"children":[)" + std::to_string(i + 1) + "]},";
+    }
+    deep += R"({"mesh":0}])";
+    // Two nodes per level, each naming both nodes of the next level: 2^40 paths.
+    std::string shared = "[";
+    constexpr int Levels = 40;
+    for (int level = 0; level < Levels; ++level) {
+        const std::string next = std::to_string(2 * level + 2) + "," + std::to_string(2 * level + 3);
+        shared += R"({"children":[)" + next + R"(]},{"children":[)" + next + "]},";
+    }
+    shared += R"({"mesh":0},{"mesh":0}])";
+
+    const struct
+    {
+        const char* what;
+        std::string nodes;
+    } cases[] = {
+        {"self", R"([{"mesh":0,"children":[0]}])"},
+        {"cycle", R"([{"children":[1]},{"mesh":0,"children":[2]},{"children":[0]}])"},
+        {"100000 deep", deep},
+        {"exponential sharing", shared},
+        {"unknown child", R"([{"children":[7]}])"},
+    };
+    for (const auto& c : cases) {
+        TestTempDir dir;
+        ReadResult result;
+        EXPECT_THROW(Read(dir.Write("m.gltf", TriangleWithNodes(c.nodes).Text()), result),
+                     Microsoft::glTF::GLTFException)
+            << c.what;
+        EXPECT_TRUE(result.read) << c.what;
+    }
+}
+
+TEST(GLTFModelG_ProductStructureConverter, AcceptsChainAtTheLimit)
+{
+    std::string nodes = "[";
+    constexpr int Depth = 999;
+    for (int i = 0; i < Depth; ++i) {
+        nodes += R"({"children":[)" + std::to_string(i + 1) + R"(],"translation":[0.001,0,0]},)";
+    }
+    nodes += R"({"mesh":0}])";
+    TestTempDir dir;
+    ReadResult result;
+    Read(dir.Write("m.gltf", TriangleWithNodes(nodes).Text()), result);
+    ASSERT_TRUE(result.transferred);
+    const auto sets = Sets(result.model);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_NEAR(Corners(sets[0])[0].X(), 999.0, 1e-6);
+}
