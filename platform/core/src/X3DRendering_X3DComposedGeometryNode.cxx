@@ -1,0 +1,24 @@
+#include "X3DRendering_X3DComposedGeometryNode.hxx"
+
+#include <utility>
+
+namespace orbel {
+namespace internal {
+
+void X3DRendering_X3DComposedGeometryNode::SetCoordinates(std::vector<ModelData_Point> coordinates)
+{
+    myCoordinates = new CoordinateArray(std::move(coordinates));
+}
+
+void X3DRendering_X3DComposedGeometryNode::SetNormals(std::vector<ModelData_BaseVector<float>> normals)
+{
+    myNormals = new NormalArray(std::move(normals));
+}
+
+void X3DRendering_X3DComposedGeometryNode::SetTexCoords(std::vector<ModelData_Point2d> texCoords)
+{
+    myTexCoords = new TexCoordArray(std::move(texCoords));
+}
+
+}
+}
