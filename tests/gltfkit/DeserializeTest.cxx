@@ -1,0 +1,408 @@
+#include <gltfkit/Deserialize.hxx>
+#include <gltfkit/GLTFValidationException.hxx>
+#include <gltfkit/KHRExtensions.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+using namespace Microsoft::glTF;
+
+namespace {
+
+// A document with an asset and the given top-level members (a JSON member list).
+std::string Gltf(const std::string& members = {})
+{
+    return R"({"asset":{"version":"2.0"})" + (members.empty() ? "" : "," + members) + "}";
+}
+
+Document Read(const std::string& json)
+{
+    return Deserialize(json, KHR::GetKHRExtensionDeserializer());
+}
+
+const std::string FullDocument = R"({
+  "asset": {"version": "2.0", "minVersion": "2.0", "generator": "hand", "copyright": "none",
+            "extras": {"b": [1, 2.5, "x"], "a": null}},
+  "scene": 0,
+  "scenes": [{"nodes": [0, 7], "name": "main"}],
+  "nodes": [
+    {"name": "root", "children": [1], "mesh": 0, "translation": [1, 2, 3], "rotation": [0, 0, 1, 0],
+     "scale": [2, 2, 2], "extras": {"k":  1 ,"k": 2}},
+    {"matrix": [1,0,0,0, 0,1,0,0, 0,0,1,0, 5,6,7,1], "camera": 0, "skin": 0, "mesh": 0, "weights": [0.5]}
+  ],
+  "meshes": [{"primitives": [{
+      "attributes": {"POSITION": 0, "NORMAL": 1}, "indices": 2, "material": 0, "mode": 1,
+      "targets": [{"POSITION": 3}],
+      "extensions": {"KHR_draco_mesh_compression": {"bufferView": 0, "attributes": {"POSITION": 0, "NORMAL": 1}},
+                     "EXT_other": {"z": [ 1 ]}}}],
+    "weights": [1]}],
+  "accessors": [
+    {"bufferView": 0, "byteOffset": 4, "componentType": 5126, "count": 3, "type": "VEC3",
+     "min": [0, 0, 0], "max": [1, 1, 1], "normalized": false},
+    {"componentType": 5123, "count": 3.0, "type": "SCALAR", "normalized": true,
+     "sparse": {"count": 1, "indices": {"bufferView": 1, "componentType": 5121, "byteOffset": 2},
+                "values": {"bufferView": 2, "byteOffset": 8}}}
+  ],
+  "bufferViews": [{"buffer": 0, "byteOffset": 8, "byteLength": 40, "byteStride": 12, "target": 34962},
+                  {"buffer": 0, "byteLength": 4, "target": 12345}],
+  "buffers": [{"uri": "data%20file.bin", "byteLength": 48}],
+  "materials": [{
+    "name": "m",
+    "pbrMetallicRoughness": {"baseColorFactor": [0.5, 0.25, 1, 1], "metallicFactor": 0, "roughnessFactor": 0.5,
+                             "baseColorTexture": {"index": 0, "texCoord": 1,
+                                                  "extensions": {"KHR_texture_transform": {"offset": [0.5, 0], "rotation": 1, "scale": [2, 3], "texCoord": 2}}}},
+    "normalTexture": {"index": 0, "scale": 0.5},
+    "occlusionTexture": {"index": 0, "strength": 0.25},
+    "emissiveTexture": {"index": 0},
+    "emissiveFactor": [1, 0, 0],
+    "alphaMode": "MASK", "alphaCutoff": 0.25, "doubleSided": true,
+    "extensions": {"KHR_materials_unlit": {},
+                   "KHR_materials_pbrSpecularGlossiness": {"diffuseFactor": [0.5, 0.5, 0.5, 1], "glossinessFactor": 0.5,
+                       "specularFactor": [0, 0, 0],
+                       "diffuseTexture": {"index": 0, "extensions": {"KHR_texture_transform": {"rotation": 0.5}}}}}}],
+  "textures": [{"source": 0, "sampler": 0}],
+  "images": [{"uri": "a b.png"}, {"bufferView": 1, "mimeType": "image/webp"}],
+  "samplers": [{"magFilter": 9728, "minFilter": 1, "wrapS": 33071}],
+  "cameras": [{"type": "perspective", "perspective": {"yfov": 1, "znear": 0.1}},
+              {"type": "orthographic", "orthographic": {"xmag": -1, "ymag": 1, "zfar": 10, "znear": 0}}],
+  "skins": [{"joints": [1], "skeleton": 0, "inverseBindMatrices": 0}],
+  "animations": [{"channels": [{"sampler": 0, "target": {"node": 0, "path": "pointer"}}],
+                  "samplers": [{"input": 0, "output": 1, "interpolation": "STEP"}]}],
+  "extensionsUsed": ["KHR_materials_unlit", "KHR_draco_mesh_compression"],
+  "extensionsRequired": ["KHR_draco_mesh_compression"],
+  "unknownMember": {"ignored": true}
+}
+)";
+
+} // namespace
+
+TEST(DeserializeTest, BuildsEveryMemberWithIdsAndDefaults)
+{
+    const Document document = Read(FullDocument);
+    EXPECT_EQ(document.asset.generator, "hand");
+    EXPECT_EQ(document.asset.extras, R"({"b":[1,2.5,"x"],"a":null})");
+    EXPECT_EQ(document.defaultSceneId, "0");
+    EXPECT_EQ(document.scenes.Get("0").nodes, (std::vector<std::string>{"0", "7"})) << "references need not resolve";
+    EXPECT_EQ(document.scenes.Get("0").name, "main");
+
+    const Node& root = document.nodes.Get("0");
+    EXPECT_EQ(root.children, std::vector<std::string>{"1"});
+    EXPECT_EQ(root.translation, (Vector3{1, 2, 3}));
+    EXPECT_EQ(root.rotation, (Quaternion{0, 0, 1, 0}));
+    EXPECT_EQ(root.matrix, Matrix4());
+    EXPECT_EQ(root.extras, R"({"k":1,"k":2})") << "repeated names inside extras stay in text order";
+    const Node& child = document.nodes.Get(size_t(1));
+    EXPECT_EQ(child.id, "1");
+    EXPECT_EQ(child.matrix.values[12], 5.0f);
+    EXPECT_EQ(child.scale, (Vector3{1, 1, 1}));
+    EXPECT_EQ(child.cameraId, "0");
+    EXPECT_EQ(child.weights, std::vector<float>{0.5f});
+
+    const MeshPrimitive& primitive = document.meshes.Get("0").primitives.at(0);
+    EXPECT_EQ(primitive.attributes.at("NORMAL"), "1");
+    EXPECT_EQ(primitive.indicesAccessorId, "2");
+    EXPECT_EQ(primitive.mode, MeshMode::Lines);
+    EXPECT_EQ(primitive.targets.at(0).at("POSITION"), "3");
+    ASSERT_TRUE(primitive.HasExtension<KHR::MeshPrimitives::DracoMeshCompression>());
+    const auto& draco = primitive.GetExtension<KHR::MeshPrimitives::DracoMeshCompression>();
+    EXPECT_EQ(draco.bufferViewId, "0");
+    EXPECT_EQ(draco.attributes.at("NORMAL"), 1u);
+    EXPECT_EQ(primitive.extensions.at("EXT_other"), R"({"z":[1]})");
+
+    const Accessor& positions = document.accessors.Get("0");
+    EXPECT_EQ(positions.componentType, ComponentType::Float);
+    EXPECT_EQ(positions.type, AccessorType::Vec3);
+    EXPECT_EQ(positions.byteOffset, 4u);
+    EXPECT_EQ(positions.max, (std::vector<float>{1, 1, 1}));
+    const Accessor& sparse = document.accessors.Get("1");
+    EXPECT_TRUE(sparse.bufferViewId.empty());
+    EXPECT_EQ(sparse.count, 3u) << "an integral number written with a fraction";
+    EXPECT_TRUE(sparse.normalized);
+    EXPECT_EQ(sparse.sparse.count, 1u);
+    EXPECT_EQ(sparse.sparse.indicesBufferViewId, "1");
+    EXPECT_EQ(sparse.sparse.indicesByteOffset, 2u);
+    EXPECT_EQ(sparse.sparse.indicesComponentType, ComponentType::UnsignedByte);
+    EXPECT_EQ(sparse.sparse.valuesBufferViewId, "2");
+    EXPECT_EQ(sparse.sparse.valuesByteOffset, 8u);
+
+    const BufferView& view = document.bufferViews.Get("0");
+    EXPECT_EQ(view.bufferId, "0");
+    EXPECT_EQ(view.byteOffset, 8u);
+    EXPECT_EQ(view.byteStride.Get(), 12);
+    EXPECT_EQ(view.target.Get(), BufferViewTarget::ArrayBuffer);
+    EXPECT_EQ(static_cast<uint32_t>(document.bufferViews.Get("1").target.Get()), 12345u);
+    EXPECT_EQ(document.buffers.Get("0").uri, "data%20file.bin") << "uris are not decoded";
+    EXPECT_EQ(document.buffers.Get("0").byteLength, 48u);
+
+    const Material& material = document.materials.Get("0");
+    EXPECT_EQ(material.name, "m");
+    EXPECT_EQ(material.pbrMetallicRoughness.baseColorFactor, (Color4{0.5f, 0.25f, 1, 1}));
+    EXPECT_EQ(material.pbrMetallicRoughness.metallicFactor, 0.0f);
+    EXPECT_EQ(material.pbrMetallicRoughness.baseColorTexture.texCoord, 1u);
+    const auto& transform = material.pbrMetallicRoughness.baseColorTexture.GetExtension<KHR::Textures::TextureTransform>();
+    EXPECT_EQ(transform.offset, (Vector2{0.5f, 0}));
+    EXPECT_EQ(transform.scale, (Vector2{2, 3}));
+    EXPECT_EQ(transform.texCoord.Get(), 2u);
+    EXPECT_TRUE(material.pbrMetallicRoughness.metallicRoughnessTexture.index.empty());
+    EXPECT_EQ(material.normalTexture.scale, 0.5f);
+    EXPECT_EQ(material.occlusionTexture.strength, 0.25f);
+    EXPECT_EQ(material.emissiveTexture.index, "0");
+    EXPECT_EQ(material.emissiveFactor, (Color3{1, 0, 0}));
+    EXPECT_EQ(material.alphaMode, AlphaMode::Mask);
+    EXPECT_EQ(material.alphaCutoff, 0.25f);
+    EXPECT_TRUE(material.doubleSided);
+    EXPECT_TRUE(material.HasExtension<KHR::Materials::Unlit>());
+    const auto& specular = material.GetExtension<KHR::Materials::SpecularGlossiness>();
+    EXPECT_EQ(specular.diffuseFactor, (Color4{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(specular.specularFactor, (Color3{0, 0, 0}));
+    EXPECT_EQ(specular.glossinessFactor, 0.5f);
+    EXPECT_EQ(specular.diffuseTexture.GetExtension<KHR::Textures::TextureTransform>().rotation, 0.5f);
+
+    EXPECT_EQ(document.textures.Get("0").source, "0");
+    EXPECT_EQ(document.images.Get("0").uri, "a b.png");
+    EXPECT_EQ(document.images.Get("1").bufferViewId, "1");
+    EXPECT_EQ(document.images.Get("1").mimeType, "image/webp");
+    const Sampler& sampler = document.samplers.Get("0");
+    EXPECT_EQ(sampler.magFilter.Get(), MagFilter::Nearest);
+    EXPECT_EQ(static_cast<uint32_t>(sampler.minFilter.Get()), 1u) << "unknown values are kept";
+    EXPECT_EQ(sampler.wrapS, WrapMode::ClampToEdge);
+    EXPECT_EQ(sampler.wrapT, WrapMode::Repeat);
+    EXPECT_EQ(document.cameras.Get("0").perspective.Get().yfov, 1.0f);
+    EXPECT_FALSE(document.cameras.Get("0").perspective.Get().zfar.HasValue());
+    EXPECT_EQ(document.cameras.Get("1").type, ProjectionType::Orthographic);
+    EXPECT_EQ(document.cameras.Get("1").orthographic.Get().xmag, -1.0f);
+    EXPECT_EQ(document.skins.Get("0").jointIds, std::vector<std::string>{"1"});
+    EXPECT_EQ(document.animations.Get("0").channels.at(0).target.path, "pointer");
+    EXPECT_EQ(document.animations.Get("0").samplers.at(0).outputAccessorId, "1");
+    EXPECT_TRUE(document.IsExtensionUsed("KHR_materials_unlit"));
+    EXPECT_TRUE(document.IsExtensionRequired("KHR_draco_mesh_compression"));
+}
+
+TEST(DeserializeTest, AcceptsWhatTheStandardAllows)
+{
+    const std::string accepted[] = {
+        Gltf(),
+        "\xEF\xBB\xBF" + Gltf(),
+        Gltf() + " \t\r\n    ",
+        Gltf(R"("scenes":[{}])"),
+        Gltf(R"("nodes":[{"mesh":-1,"mesh":0}])"),
+        Gltf(R"("nodes":[{"children":[0]}],"scenes":[{"nodes":[0,5]}],"scene":3)"),
+        Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":9},"mode":77,
+             "extensions":{"KHR_draco_mesh_compression":{"bufferView":4,"attributes":{"POSITION":4294967295}}}}]}])"),
+        Gltf(R"("extensionsRequired":["EXT_unknown"])"),
+        Gltf(R"("bufferViews":[{"buffer":0,"byteLength":1,"byteStride":252}])"),
+        Gltf(R"("cameras":[{"type":"perspective"}])"),
+        Gltf(R"("nodes":[{"translation":[1e38,0,-1e-50]}])"),
+        Gltf(R"("extras":[[[[[[[[[[1]]]]]]]]]])"),
+    };
+    for (const std::string& json : accepted)
+    {
+        EXPECT_NO_THROW(Read(json)) << json;
+    }
+    EXPECT_EQ(Read(Gltf(R"("nodes":[{"mesh":-1,"mesh":0}])")).nodes.Get("0").meshId, "0") << "the last name counts";
+    EXPECT_EQ(Read(Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
+        "extensions":{"KHR_draco_mesh_compression":{"bufferView":1,"attributes":{"POSITION":0}}}}]}])"))
+                  .meshes.Get("0").primitives[0].GetExtension<KHR::MeshPrimitives::DracoMeshCompression>().bufferViewId,
+              "1") << "registration does not depend on extensionsUsed";
+}
+
+TEST(DeserializeTest, WithoutHandlersExtensionsAreKeptAsText)
+{
+    const Document document = Deserialize(FullDocument, ExtensionDeserializer());
+    const MeshPrimitive& primitive = document.meshes.Get("0").primitives.at(0);
+    EXPECT_FALSE(primitive.HasExtension<KHR::MeshPrimitives::DracoMeshCompression>());
+    EXPECT_EQ(primitive.extensions.at("KHR_draco_mesh_compression"),
+              R"({"bufferView":0,"attributes":{"POSITION":0,"NORMAL":1}})");
+}
+
+TEST(DeserializeTest, RefusesWhatIsNotValidGltf)
+{
+    enum Kind { Parse, Validation };
+    const struct
+    {
+        std::string json;
+        Kind kind;
+    } cases[] = {
+        {"", Parse},
+        {"   ", Parse},
+        {"{", Parse},
+        {Gltf() + " x", Parse},
+        {Gltf() + std::string(1, '\0'), Parse},
+        {R"({"asset":{"version":"2.0"},})", Parse},
+        {Gltf(R"("extras":NaN)"), Parse},
+        {Gltf(R"("extras":Infinity)"), Parse},
+        {Gltf("/* c */"), Parse},
+        {Gltf("\"nodes\":[{\"name\":\"\xC3\x28\"}]"), Parse},
+        {Gltf("\"extras\":" + std::string(257, '[') + std::string(257, ']')), Parse},
+        {"[]", Validation},
+        {"{}", Validation},
+        {R"({"asset":{}})", Validation},
+        {R"({"asset":[]})", Validation},
+        {R"({"asset":{"version":2.0}})", Validation},
+        {R"({"asset":{"version":"2"}})", Validation},
+        {R"({"asset":{"version":"2.0.1"}})", Validation},
+        {R"({"asset":{"version":"02.0"}})", Validation},
+        {R"({"asset":{"version":"v2.0"}})", Validation},
+        {R"({"asset":{"version":"2.0","minVersion":"1234567890.0"}})", Validation},
+        {R"({"asset":{"version":"2.0","generator":7}})", Validation},
+        {Gltf(R"("buffers":{})"), Validation},
+        {Gltf(R"("nodes":[1])"), Validation},
+        {Gltf(R"("nodes":[{"name":5}])"), Validation},
+        {Gltf(R"("nodes":[{"extensions":5}])"), Validation},
+        {Gltf(R"("nodes":[{"extensions":{"X":1}}])"), Validation},
+        {Gltf(R"("accessors":[{"componentType":5126,"count":"3","type":"SCALAR"}])"), Validation},
+        {Gltf(R"("materials":[{"doubleSided":"true"}])"), Validation},
+        {Gltf(R"("accessors":[{"componentType":5124,"count":1,"type":"SCALAR"}])"), Validation},
+        {Gltf(R"("accessors":[{"componentType":5126,"count":1,"type":"VEC5"}])"), Validation},
+        {Gltf(R"("accessors":[{"componentType":5126,"count":1}])"), Validation},
+        {Gltf(R"("accessors":[{"componentType":5126,"count":0,"type":"SCALAR"}])"), Validation},
+        {Gltf(R"("accessors":[{"componentType":5126,"count":1,"type":"SCALAR","byteOffset":4}])"), Validation},
+        {Gltf(R"("accessors":[{"componentType":5126,"count":1,"type":"SCALAR","min":[]}])"), Validation},
+        {Gltf(R"("accessors":[{"componentType":5126,"count":1,"type":"SCALAR","sparse":{"count":1,
+              "indices":{"bufferView":0,"componentType":5126},"values":{"bufferView":0}}}])"), Validation},
+        {Gltf(R"("accessors":[{"componentType":5126,"count":1,"type":"SCALAR","sparse":{"count":1,
+              "indices":{"bufferView":0,"componentType":5121}}}])"), Validation},
+        {Gltf(R"("materials":[{"alphaMode":"opaque"}])"), Validation},
+        {Gltf(R"("materials":[{"alphaCutoff":0.5}])"), Validation},
+        {Gltf(R"("materials":[{"alphaMode":"MASK","alphaCutoff":-1}])"), Validation},
+        {Gltf(R"("materials":[{"pbrMetallicRoughness":{"baseColorFactor":[1,1,1,2]}}])"), Validation},
+        {Gltf(R"("materials":[{"pbrMetallicRoughness":{"metallicFactor":-0.5}}])"), Validation},
+        {Gltf(R"("materials":[{"emissiveFactor":[1,1,1,1]}])"), Validation},
+        {Gltf(R"("materials":[{"occlusionTexture":{"index":0,"strength":2}}])"), Validation},
+        {Gltf(R"("materials":[{"normalTexture":{"scale":1}}])"), Validation},
+        {Gltf(R"("materials":[{"emissiveTexture":{"index":0,"texCoord":-1}}])"), Validation},
+        {Gltf(R"("cameras":[{"type":"fisheye"}])"), Validation},
+        {Gltf(R"("cameras":[{"type":"perspective","perspective":{"yfov":1,"znear":1},
+              "orthographic":{"xmag":1,"ymag":1,"zfar":1,"znear":0}}])"), Validation},
+        {Gltf(R"("cameras":[{"type":"perspective","perspective":{"yfov":0,"znear":1}}])"), Validation},
+        {Gltf(R"("cameras":[{"type":"orthographic","orthographic":{"xmag":0,"ymag":1,"zfar":1,"znear":0}}])"), Validation},
+        {Gltf(R"("nodes":[{"matrix":[1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1],"translation":[0,0,0]}])"), Validation},
+        {Gltf(R"("nodes":[{"matrix":[1,0,0,0]}])"), Validation},
+        {Gltf(R"("nodes":[{"rotation":[2,0,0,0]}])"), Validation},
+        {Gltf(R"("nodes":[{"translation":[1e39,0,0]}])"), Validation},
+        {Gltf(R"("nodes":[{"skin":0}])"), Validation},
+        {Gltf(R"("nodes":[{"weights":[1]}])"), Validation},
+        {Gltf(R"("nodes":[])"), Validation},
+        {Gltf(R"("nodes":[{"children":[]}])"), Validation},
+        {Gltf(R"("nodes":[{"children":[1,1]}])"), Validation},
+        {Gltf(R"("meshes":[{"primitives":[]}])"), Validation},
+        {Gltf(R"("meshes":[{"primitives":[{"attributes":{}}]}])"), Validation},
+        {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},"targets":[]}]}])"), Validation},
+        {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},"mode":-1}]}])"), Validation},
+        {Gltf(R"("extensionsUsed":[])"), Validation},
+        {Gltf(R"("extensionsUsed":["A","A"])"), Validation},
+        {Gltf(R"("nodes":[{"mesh":-1}])"), Validation},
+        {Gltf(R"("nodes":[{"mesh":1.5}])"), Validation},
+        {Gltf(R"("nodes":[{"mesh":2147483648}])"), Validation},
+        {Gltf(R"("nodes":[{"children":[-1]}])"), Validation},
+        {Gltf(R"("scenes":[{"nodes":[0]}],"scene":-1)"), Validation},
+        {Gltf(R"("scene":0)"), Validation},
+        {Gltf(R"("accessors":[{"bufferView":-1,"componentType":5126,"count":1,"type":"SCALAR"}])"), Validation},
+        {Gltf(R"("buffers":[{"byteLength":0}])"), Validation},
+        {Gltf(R"("buffers":[{"byteLength":9007199254740993}])"), Validation},
+        {Gltf(R"("bufferViews":[{"buffer":0,"byteLength":4,"byteStride":6}])"), Validation},
+        {Gltf(R"("bufferViews":[{"buffer":0,"byteLength":4,"byteStride":256}])"), Validation},
+        {Gltf(R"("bufferViews":[{"byteLength":4}])"), Validation},
+        {Gltf(R"("images":[{"uri":"a.png","bufferView":0,"mimeType":"image/png"}])"), Validation},
+        {Gltf(R"("images":[{}])"), Validation},
+        {Gltf(R"("images":[{"bufferView":0}])"), Validation},
+        {Gltf(R"("skins":[{"joints":[]}])"), Validation},
+        {Gltf(R"("animations":[{"channels":[],"samplers":[{"input":0,"output":1}]}])"), Validation},
+        {Gltf(R"("animations":[{"channels":[{"sampler":0,"target":{}}],"samplers":[{"input":0,"output":1}]}])"), Validation},
+        {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
+              "extensions":{"KHR_draco_mesh_compression":{"attributes":{"POSITION":0}}}}]}])"), Validation},
+        {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
+              "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{}}}}]}])"), Validation},
+        {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
+              "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{"POSITION":-1}}}}]}])"), Validation},
+        {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
+              "extensions":{"KHR_draco_mesh_compression":{"bufferView":"0","attributes":{"POSITION":0}}}}]}])"), Validation},
+        {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
+              "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":[0]}}}]}])"), Validation},
+        {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
+              "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{"POSITION":4294967296}}}}]}])"), Validation},
+        {Gltf(R"("materials":[{"extensions":{"KHR_materials_pbrSpecularGlossiness":{"glossinessFactor":2}}}])"), Validation},
+        {Gltf(R"("materials":[{"extensions":{"KHR_materials_pbrSpecularGlossiness":{"diffuseTexture":{}}}}])"), Validation},
+        {Gltf(R"("materials":[{"emissiveTexture":{"index":0,"extensions":{"KHR_texture_transform":{"offset":[1,2,3]}}}}])"), Validation},
+        {Gltf(R"("materials":[{"emissiveTexture":{"index":0,"extensions":{"KHR_texture_transform":{"texCoord":-1}}}}])"), Validation},
+    };
+    for (const auto& c : cases)
+    {
+        try
+        {
+            Read(c.json);
+            ADD_FAILURE() << "accepted: " << c.json;
+        }
+        catch (const GLTFValidationException&)
+        {
+            EXPECT_EQ(c.kind, Validation) << c.json;
+        }
+        catch (const GLTFParseException&)
+        {
+            EXPECT_EQ(c.kind, Parse) << c.json;
+        }
+    }
+}
+
+TEST(DeserializeTest, ValidationTextNamesTheMember)
+{
+    try
+    {
+        Read(Gltf(R"("nodes":[{},{"rotation":[0,0,0,7]}])"));
+        FAIL();
+    }
+    catch (const GLTFValidationException& e)
+    {
+        EXPECT_NE(std::string(e.what()).find("/nodes/1/rotation/3"), std::string::npos) << e.what();
+    }
+}
+
+TEST(DeserializeTest, DeepNestingIsRefusedWithoutRecursion)
+{
+    const std::string deepest = std::string(255, '[') + std::string(255, ']'); // 256 levels with the root
+    EXPECT_NO_THROW(Read(Gltf("\"extras\":" + deepest)));
+    const size_t depth = 100000;
+    EXPECT_THROW(Read(Gltf("\"extras\":" + std::string(depth, '[') + std::string(depth, ']'))), GLTFParseException);
+    EXPECT_THROW(Read(Gltf("\"extras\":" + std::string(depth, '['))), GLTFParseException);
+}
+
+TEST(DeserializeTest, EveryTruncationFailsCleanly)
+{
+    const size_t complete = FullDocument.rfind('}');
+    for (size_t length = 0; length < complete; ++length)
+    {
+        EXPECT_THROW(Read(FullDocument.substr(0, length)), GLTFException) << length;
+    }
+}
+
+TEST(DeserializeTest, CorpusFilesDeserialize)
+{
+    const char* fromEnvironment = std::getenv("ORBEL_GLTF_CORPUS");
+    const std::filesystem::path corpus = fromEnvironment ? fromEnvironment : ORBEL_CORPUS_DIR;
+    if (!std::filesystem::is_directory(corpus))
+    {
+        GTEST_SKIP() << "no corpus at " << corpus;
+    }
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus))
+    {
+        if (entry.path().extension() != ".gltf")
+        {
+            continue;
+        }
+        std::ifstream stream(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << stream.rdbuf();
+        EXPECT_NO_THROW({
+            const Document document = Read(text.str());
+            EXPECT_GE(document.meshes.Size(), 1u) << entry.path();
+        }) << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 0u);
+}
