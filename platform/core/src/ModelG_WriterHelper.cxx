@@ -1,0 +1,19 @@
+#include "ModelG_WriterHelper.hxx"
+
+#include "ModelAlgo_PartCollector.hxx"
+
+namespace orbel {
+
+size_t ModelG_WriterHelper::AccumulateParts(const ModelData_Model& model,
+                                            const ModelData_SceneGraphElementFilter& filter,
+                                            PartList& parts,
+                                            bool unique)
+{
+    const std::vector<ModelData_Part> found = internal::ModelAlgo_PartCollector::Collect(model, filter, unique);
+    for (const ModelData_Part& part : found) {
+        parts.emplace_back(part, part.Name().ToExtendedString());
+    }
+    return found.size();
+}
+
+}
