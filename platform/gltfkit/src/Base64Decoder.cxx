@@ -2,6 +2,7 @@
 
 #include <gltfkit/GLTFException.hxx>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -11,15 +12,27 @@ namespace {
 
 constexpr size_t CharsPerGroup = 4;
 constexpr size_t BytesPerGroup = 3;
-constexpr unsigned BitsPerChar = 6;
+constexpr uint64_t BitsPerChar = 6;
 constexpr char Padding = '=';
 constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 // Set in a decoded group when one of its characters is outside the alphabet.
 constexpr uint32_t InvalidBits = 0xFF000000u;
 
-// One table per character position, each value already shifted into place, so a
-// group decodes with four lookups and three ORs.
+// One table per character position. Each entry holds the character's bits already
+// placed where they land in the group's three bytes, in memory order, so a group
+// decodes with four lookups and three ORs into a little-endian word.
 using GroupTable = std::array<std::array<uint32_t, 256>, CharsPerGroup>;
+
+constexpr uint32_t PlaceBits(size_t position, uint32_t value)
+{
+    switch (position)
+    {
+    case 0: return value << 2;
+    case 1: return (value >> 4) | ((value & 0xFu) << 12);
+    case 2: return ((value >> 2) << 8) | ((value & 0x3u) << 22);
+    default: return value << 16;
+    }
+}
 
 constexpr GroupTable MakeGroupTable()
 {
@@ -30,10 +43,9 @@ constexpr GroupTable MakeGroupTable()
         {
             entry = InvalidBits;
         }
-        const unsigned shift = BitsPerChar * static_cast<unsigned>(CharsPerGroup - 1 - position);
         for (uint32_t value = 0; value < 64; ++value)
         {
-            table[position][static_cast<unsigned char>(Alphabet[value])] = value << shift;
+            table[position][static_cast<unsigned char>(Alphabet[value])] = PlaceBits(position, value);
         }
         table[position][static_cast<unsigned char>(Padding)] = 0;
     }
@@ -42,6 +54,8 @@ constexpr GroupTable MakeGroupTable()
 
 constexpr GroupTable Table = MakeGroupTable();
 
+// The group's three bytes in memory order in the low 24 bits; InvalidBits set for
+// a character outside the alphabet.
 uint32_t DecodeFullGroup(const char* chars)
 {
     return Table[0][static_cast<unsigned char>(chars[0])] | Table[1][static_cast<unsigned char>(chars[1])]
@@ -68,9 +82,7 @@ void DecodeGroup(std::string_view text, uint64_t group, uint8_t* bytes)
     {
         ThrowInvalidCharacter();
     }
-    bytes[0] = static_cast<uint8_t>(bits >> 16);
-    bytes[1] = static_cast<uint8_t>(bits >> 8);
-    bytes[2] = static_cast<uint8_t>(bits);
+    std::memcpy(bytes, &bits, BytesPerGroup);
 }
 
 // Decodes `groups` whole groups starting at `chars` into `target`.
@@ -82,8 +94,7 @@ void DecodeFullGroups(const char* chars, size_t groups, uint8_t* target)
     {
         const uint32_t bits = DecodeFullGroup(chars);
         errors |= bits;
-        const uint32_t bytes = ((bits >> 16) & 0xFFu) | (bits & 0xFF00u) | ((bits & 0xFFu) << 16);
-        std::memcpy(target, &bytes, sizeof(bytes));
+        std::memcpy(target, &bits, sizeof(bits));
         chars += CharsPerGroup;
         target += BytesPerGroup;
     }
@@ -91,9 +102,7 @@ void DecodeFullGroups(const char* chars, size_t groups, uint8_t* target)
     {
         const uint32_t bits = DecodeFullGroup(chars);
         errors |= bits;
-        target[0] = static_cast<uint8_t>(bits >> 16);
-        target[1] = static_cast<uint8_t>(bits >> 8);
-        target[2] = static_cast<uint8_t>(bits);
+        std::memcpy(target, &bits, BytesPerGroup);
     }
     if (errors & InvalidBits)
     {

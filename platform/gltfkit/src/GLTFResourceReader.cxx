@@ -9,6 +9,7 @@
 #include <gltfkit/GLTFException.hxx>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace Microsoft { namespace glTF {
@@ -157,6 +158,35 @@ AccessorPlan PlanRead(const ResourceReaderState& impl, const Document& document,
     return plan;
 }
 
+// Copies strided elements of one fixed size; the compiler turns each copy into moves.
+template<size_t Size>
+void CopyStrided(const uint8_t* source, uint64_t stride, uint64_t count, uint8_t* target)
+{
+    for (uint64_t i = 0; i < count; ++i)
+    {
+        std::memcpy(target + i * Size, source + i * stride, Size);
+    }
+}
+
+void Unpack(const uint8_t* source, uint64_t stride, uint64_t count, const ElementLayout& layout, uint8_t* target)
+{
+    if (!layout.HasPadding())
+    {
+        switch (layout.ValueBytes())
+        {
+        case 4: return CopyStrided<4>(source, stride, count, target);
+        case 8: return CopyStrided<8>(source, stride, count, target);
+        case 12: return CopyStrided<12>(source, stride, count, target);
+        case 16: return CopyStrided<16>(source, stride, count, target);
+        default: break;
+        }
+    }
+    for (uint64_t i = 0; i < count; ++i)
+    {
+        layout.Unpack(source + i * stride, target + i * layout.ValueBytes());
+    }
+}
+
 // Copies `count` elements into `target` as packed values.
 void Gather(const Elements& elements, uint64_t count, const ElementLayout& layout, uint8_t* target)
 {
@@ -173,10 +203,7 @@ void Gather(const Elements& elements, uint64_t count, const ElementLayout& layou
         const uint64_t elementCount = std::min(batch, count - done);
         scratch.resize(CheckedSize::ToSize(SpanBytes(elementCount, elements.stride, layout)));
         elements.region.bytes.Read(first + done * elements.stride, scratch.size(), scratch.data());
-        for (uint64_t i = 0; i < elementCount; ++i)
-        {
-            layout.Unpack(scratch.data() + i * elements.stride, target + (done + i) * layout.ValueBytes());
-        }
+        Unpack(scratch.data(), elements.stride, elementCount, layout, target + done * layout.ValueBytes());
     }
 }
 

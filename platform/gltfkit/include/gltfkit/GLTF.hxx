@@ -43,3 +43,10 @@
 #include <gltfkit/glTFProperty.hxx>
 #include <gltfkit/IStreamReader.hxx>
 #include <gltfkit/IStreamWriter.hxx>
+#include <gltfkit/BufferBuilder.hxx>
+#include <gltfkit/GLBResourceReader.hxx>
+#include <gltfkit/GLBResourceWriter.hxx>
+#include <gltfkit/GLTFResourceReader.hxx>
+#include <gltfkit/GLTFResourceWriter.hxx>
+#include <gltfkit/ResourceWriter.hxx>
+#include <gltfkit/Serialize.hxx>
