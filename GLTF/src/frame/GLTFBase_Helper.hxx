@@ -1,7 +1,7 @@
 #ifndef ORBEL_GLTFBASE_HELPER_HXX
 #define ORBEL_GLTFBASE_HELPER_HXX
 
-#include "Base_Allocator.hxx"
+#include "Base_CoreString.hxx"
 
 #include <cstddef>
 #include <string>
@@ -10,7 +10,7 @@ namespace orbel {
 namespace internal {
 
 // Byte string with the core allocator; it may hold zero bytes.
-using GLTFBase_ByteString = std::basic_string<char, std::char_traits<char>, Base_Allocator<char>>;
+using GLTFBase_ByteString = Base_CoreString;
 
 // Base64 (RFC 4648 alphabet) for the data URIs of buffers and images.
 class GLTFBase_Helper

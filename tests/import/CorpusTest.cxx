@@ -1,0 +1,115 @@
+#include "ImportTestSupport.hxx"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <tuple>
+
+using namespace orbel;
+using namespace ImportTest;
+
+namespace {
+
+std::filesystem::path Corpus()
+{
+    const char* variable = std::getenv("ORBEL_GLTF_CORPUS");
+    return variable && *variable ? variable : ORBEL_CORPUS_DIR;
+}
+
+struct Loaded
+{
+    bool read = false;
+    bool transferred = false;
+    size_t triangles = 0;
+    std::vector<std::tuple<double, double, double>> corners;
+};
+
+Loaded Load(const std::filesystem::path& file)
+{
+    ReadResult result;
+    Read(file.string(), result);
+    Loaded loaded{result.read, result.transferred};
+    loaded.triangles = TriangleCount(result.model);
+    for (const auto& set : Sets(result.model)) {
+        if (!ModelData_IndexedTriangleSet::Cast(set).IsNull()) {
+            for (const auto& p : Corners(set)) {
+                loaded.corners.emplace_back(p.X(), p.Y(), p.Z());
+            }
+        }
+    }
+    std::sort(loaded.corners.begin(), loaded.corners.end());
+    return loaded;
+}
+
+#define SKIP_WITHOUT_CORPUS()                                                                                        \
+    if (!std::filesystem::is_directory(Corpus())) {                                                                  \
+        GTEST_SKIP() << "no corpus at " << Corpus();                                                                 \
+    }
+
+} // namespace
+
+TEST(Corpus, TriangleCountsOfTheReadme)
+{
+    SKIP_WITHOUT_CORPUS();
+    const std::pair<const char*, size_t> files[] = {
+        {"valid/Box/glTF/Box.gltf", 12},
+        {"valid/Box/glTF_Binary/Box.glb", 12},
+        {"valid/Box/glTF_Binary/Box_Draco.glb", 12},
+        {"valid/BoxMetaDraco/glTF/BoxMetaDraco.gltf", 12},
+        {"valid/CesiumMilkTruck/glTF/CesiumMilkTruck.gltf", 3624},
+        {"valid/Duck/glTF/Duck.gltf", 4212},
+        {"valid/Duck/glTF_Binary/Duck.glb", 4212},
+        {"valid/MultiUVTest/glTF/MultiUVTest.gltf", 12},
+        {"valid/SimpleSparseAccessor/glTF/SimpleSparseAccessor.gltf", 12},
+        {"valid/SphereWithCircleTexture/sphere_with_circle_texture.gltf", 1280},
+        {"valid/TextureSettingsTest/glTF/TextureSettingsTest.gltf", 72},
+        {"valid/Triangle/glTF/Triangle.gltf", 1},
+        {"valid/Triangle/glTF/Triangle_identity_matrix.gltf", 1},
+        {"valid/Triangle/glTF/Triangle_translation_only_matrix.gltf", 1},
+        {"valid/UnlitTest/glTF/UnlitTest.gltf", 88},
+        {"valid/VertexColorTest/glTF/VertexColorTest.gltf", 36},
+    };
+    for (const auto& [file, triangles] : files) {
+        const Loaded loaded = Load(Corpus() / file);
+        EXPECT_TRUE(loaded.read && loaded.transferred) << file;
+        EXPECT_EQ(loaded.triangles, triangles) << file;
+    }
+}
+
+TEST(Corpus, EveryFileReads)
+{
+    SKIP_WITHOUT_CORPUS();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Corpus())) {
+        const auto extension = entry.path().extension();
+        if (extension != ".gltf" && extension != ".glb") {
+            continue;
+        }
+        const Loaded loaded = Load(entry.path());
+        EXPECT_TRUE(loaded.read && loaded.transferred) << entry.path();
+        EXPECT_GT(loaded.triangles, 0u) << entry.path();
+    }
+}
+
+TEST(Corpus, DracoAndPlainGiveTheSamePositions)
+{
+    SKIP_WITHOUT_CORPUS();
+    const std::pair<const char*, const char*> pairs[] = {
+        {"valid/Box/glTF_Binary/Box.glb", "valid/Box/glTF_Binary/Box_Draco.glb"},
+        {"valid/Box/glTF_Binary/Box.glb", "draco/Box.glb"},
+        {"valid/VertexColorTest/glTF/VertexColorTest.gltf", "draco/VertexColorTest.glb"},
+    };
+    for (const auto& [plain, draco] : pairs) {
+        const Loaded a = Load(Corpus() / plain);
+        const Loaded b = Load(Corpus() / draco);
+        ASSERT_EQ(a.triangles, b.triangles) << draco;
+        ASSERT_EQ(a.corners.size(), b.corners.size()) << draco;
+        // Draco quantises positions; a box of 1 m sides is kept within a millimetre.
+        for (size_t i = 0; i < a.corners.size(); ++i) {
+            EXPECT_NEAR(std::get<0>(a.corners[i]), std::get<0>(b.corners[i]), 1.0) << draco << " " << i;
+            EXPECT_NEAR(std::get<1>(a.corners[i]), std::get<1>(b.corners[i]), 1.0) << draco << " " << i;
+            EXPECT_NEAR(std::get<2>(a.corners[i]), std::get<2>(b.corners[i]), 1.0) << draco << " " << i;
+        }
+    }
+}

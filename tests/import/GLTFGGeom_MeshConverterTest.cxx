@@ -1,0 +1,245 @@
+#include "ImportTestSupport.hxx"
+
+#include "GLTFGGeom_MeshConverter.hxx"
+#include "GLTFRM_Parser.hxx"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace orbel;
+using namespace orbel::internal;
+using namespace ImportTest;
+
+namespace {
+
+const std::vector<float> Triangle = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+
+// Accessors over typed arrays, each in a buffer view of its own.
+class AccessorFile
+{
+public:
+    template <class T>
+    std::string Add(const std::vector<T>& values, int componentType, bool normalized = false)
+    {
+        const size_t offset = myBuffer.Append(values);
+        const std::string id = std::to_string(myCount++);
+        mySeparator = myCount > 1 ? "," : "";
+        myViews += mySeparator + R"({"buffer":0,"byteOffset":)" + std::to_string(offset) + R"(,"byteLength":)"
+                   + std::to_string(values.size() * sizeof(T)) + "}";
+        myAccessors += mySeparator + R"({"bufferView":)" + id + R"(,"componentType":)"
+                       + std::to_string(componentType) + R"(,"count":)" + std::to_string(values.size())
+                       + R"(,"type":"SCALAR")" + (normalized ? R"(,"normalized":true)" : "") + "}";
+        return id;
+    }
+
+    std::string Text() const
+    {
+        TestGltfJson file;
+        file.scenes.clear();
+        file.buffers =
+            R"([{"byteLength":)" + std::to_string(myBuffer.Size()) + R"(,"uri":")" + myBuffer.DataUri() + "\"}]";
+        file.bufferViews = "[" + myViews + "]";
+        file.accessors = "[" + myAccessors + "]";
+        return file.Text();
+    }
+
+private:
+    TestByteBuffer myBuffer;
+    std::string myViews;
+    std::string myAccessors;
+    std::string mySeparator;
+    int myCount = 0;
+};
+
+std::shared_ptr<const GLTFBase_ParseState> ParseText(const TestTempDir& dir, const std::string& text)
+{
+    GLTFBase_ReaderContext context;
+    GLTFRM_Parser parser;
+    EXPECT_TRUE(parser.Parse(Base_UTF16String(dir.Write("a.gltf", text).c_str()), context));
+    return context.state;
+}
+
+std::vector<ModelData_PolyVertexSet> ReadSets(const TestGltfJson& file)
+{
+    TestTempDir dir;
+    ReadResult result;
+    Read(dir.Write("m.gltf", file.Text()), result);
+    EXPECT_TRUE(result.transferred);
+    return Sets(result.model);
+}
+
+double NormalZ(const std::vector<ModelData_Point>& corners)
+{
+    const double ax = corners[1].X() - corners[0].X(), ay = corners[1].Y() - corners[0].Y();
+    const double bx = corners[2].X() - corners[0].X(), by = corners[2].Y() - corners[0].Y();
+    return ax * by - ay * bx;
+}
+
+} // namespace
+
+TEST(GLTFGGeom_MeshConverter, IndexComponentTypes)
+{
+    AccessorFile file;
+    const struct
+    {
+        std::string id;
+        bool read;
+        std::vector<int32_t> expected;
+    } cases[] = {
+        {file.Add(std::vector<uint8_t>{0, 255}, 5121), true, {0, 255}},
+        {file.Add(std::vector<uint16_t>{65534}, 5123), true, {65534}},
+        {file.Add(std::vector<uint32_t>{7, 4294967295u}, 5125), true, {7, -1}},
+        {file.Add(std::vector<int8_t>{-1, 3}, 5120), true, {-1, 3}},
+        {file.Add(std::vector<int16_t>{-2, 300}, 5122), true, {-2, 300}},
+        {file.Add(std::vector<float>{2.9f, -0.5f}, 5126), true, {2, 0}},
+        {file.Add(std::vector<float>{1.0f, std::numeric_limits<float>::quiet_NaN()}, 5126), false, {}},
+        {file.Add(std::vector<float>{1e20f}, 5126), false, {}},
+    };
+    TestTempDir dir;
+    const auto state = ParseText(dir, file.Text());
+    const GLTFGGeom_MeshConverter converter(*state);
+    for (const auto& c : cases) {
+        std::vector<int32_t> indices;
+        EXPECT_EQ(converter.ReadIndices(state->document.accessors.Get(c.id), indices), c.read) << c.id;
+        EXPECT_EQ(indices, c.expected) << c.id;
+    }
+}
+
+TEST(GLTFGGeom_MeshConverter, AttributeComponentTypes)
+{
+    AccessorFile file;
+    const struct
+    {
+        std::string id;
+        std::vector<float> expected;
+    } cases[] = {
+        {file.Add(std::vector<uint16_t>{65535, 0}, 5123, true), {1.0f, 0.0f}},
+        {file.Add(std::vector<uint16_t>{65535, 0}, 5123), {65535.0f, 0.0f}},
+        {file.Add(std::vector<uint8_t>{255, 51}, 5121, true), {1.0f, 0.2f}},
+        {file.Add(std::vector<int8_t>{-128, -127, 127}, 5120, true), {-1.0f, -1.0f, 1.0f}},
+        {file.Add(std::vector<int16_t>{-32768, 32767}, 5122, true), {-1.0f, 1.0f}},
+        {file.Add(std::vector<uint32_t>{16777217u}, 5125), {16777216.0f}},
+        {file.Add(std::vector<float>{0.5f, -3.0f}, 5126), {0.5f, -3.0f}},
+    };
+    TestTempDir dir;
+    const auto state = ParseText(dir, file.Text());
+    const GLTFGGeom_MeshConverter converter(*state);
+    for (const auto& c : cases) {
+        std::vector<float> values;
+        ASSERT_TRUE(converter.ReadAccessorAsFloats(state->document.accessors.Get(c.id), values)) << c.id;
+        ASSERT_EQ(values.size(), c.expected.size()) << c.id;
+        for (size_t i = 0; i < values.size(); ++i) {
+            EXPECT_FLOAT_EQ(values[i], c.expected[i]) << c.id << " " << i;
+        }
+    }
+}
+
+TEST(GLTFGGeom_MeshConverter, PositionsNormalsAndTextureCoordinates)
+{
+    MeshData data;
+    data.positions = {0.5f, 2, -0.25f, 1, 0, 0, 0, 1, 0};
+    data.normals = {0, 0, 1, 0, 0, 1, 0, 0, 1};
+    data.uvs = {0.25f, 0.75f, 0, 0, 1, 1};
+    const auto sets = ReadSets(MeshFile(data, R"([{"mesh":0,"translation":[1,0,0]}])"));
+    ASSERT_EQ(sets.size(), 1u);
+    const auto faces = FaceSet(sets[0]);
+    const auto& points = faces->Coordinates()->Values();
+    EXPECT_DOUBLE_EQ(points[0].X(), 1500.0);
+    EXPECT_DOUBLE_EQ(points[0].Y(), 2000.0);
+    EXPECT_DOUBLE_EQ(points[0].Z(), -250.0);
+    ASSERT_FALSE(faces->Normals().IsNull());
+    EXPECT_FLOAT_EQ(faces->Normals()->Values()[0].Z(), 1.0f);
+    ASSERT_FALSE(faces->TexCoords().IsNull());
+    EXPECT_DOUBLE_EQ(faces->TexCoords()->Values()[0].X(), 0.25);
+    EXPECT_DOUBLE_EQ(faces->TexCoords()->Values()[0].Y(), 0.25);
+}
+
+TEST(GLTFGGeom_MeshConverter, ModesOtherThanTrianglesAndLinesGiveNothing)
+{
+    for (const int mode : {0, 2, 3, 5, 6}) {
+        MeshData data{Triangle};
+        data.mode = mode;
+        EXPECT_TRUE(ReadSets(MeshFile(data)).empty()) << mode;
+    }
+}
+
+TEST(GLTFGGeom_MeshConverter, BadIndicesAndShortAttributesAreLeftOut)
+{
+    const struct
+    {
+        const char* what;
+        MeshData data;
+        size_t triangles;
+        bool normals;
+    } cases[] = {
+        {"good indices", {{0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0}, {0, 1, 2, 2, 1, 3}, {}}, 2, false},
+        {"index past the vertices", {{0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0}, {0, 1, 2, 2, 1, 9}}, 1, false},
+        {"normals shorter than positions", {Triangle, {}, {0, 0, 1}}, 1, false},
+        {"normals", {Triangle, {}, {0, 0, 1, 0, 0, 1, 0, 0, 1}}, 1, true},
+        {"incomplete triple", {{0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0}, {0, 1, 2, 3}}, 1, false},
+    };
+    for (const auto& c : cases) {
+        const auto sets = ReadSets(MeshFile(c.data));
+        ASSERT_EQ(sets.size(), 1u) << c.what;
+        EXPECT_EQ(FaceSet(sets[0])->CoordIndex().size() / 3, c.triangles) << c.what;
+        EXPECT_EQ(!FaceSet(sets[0])->Normals().IsNull(), c.normals) << c.what;
+    }
+}
+
+TEST(GLTFGGeom_MeshConverter, MirroredPlacementKeepsFacesTheRightWayRound)
+{
+    // The face normal of the file's triangle is +z; two mirrors make a half turn about y.
+    const std::pair<const char*, double> placements[] = {
+        {R"([{"mesh":0}])", 1.0},
+        {R"([{"mesh":0,"scale":[-1,1,1]}])", 1.0},
+        {R"([{"mesh":0,"matrix":[1,0,0,0,0,-1,0,0,0,0,1,0,0,0,0,1]}])", 1.0},
+        {R"([{"children":[1],"scale":[1,1,-1]},{"mesh":0,"scale":[-1,1,1]}])", -1.0},
+    };
+    for (const bool indexed : {false, true}) {
+        for (const auto& [nodes, sign] : placements) {
+            MeshData data{Triangle};
+            if (indexed) {
+                data.indices = {0, 1, 2};
+            }
+            const auto sets = ReadSets(MeshFile(data, nodes));
+            ASSERT_EQ(sets.size(), 1u) << nodes;
+            EXPECT_GT(sign * NormalZ(Corners(sets[0])), 0.0) << nodes << " indexed " << indexed;
+        }
+    }
+}
+
+TEST(GLTFGGeom_MeshConverter, LinesChainIntoPolylines)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<float> positions;
+        std::vector<uint16_t> indices;
+        std::vector<int> polylines;
+    } cases[] = {
+        {"two chains", {0, 0, 0, 1, 0, 0, 1, 0, 0, 2, 0, 0, 5, 0, 0, 6, 0, 0}, {}, {3, 2}},
+        {"closed loop", {0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0}, {}, {4}},
+        {"single segment", {0, 0, 0, 1, 0, 0}, {}, {2}},
+        {"odd vertex count", {0, 0, 0, 1, 0, 0, 1, 0, 0}, {}, {2}},
+        {"indexed", {0, 0, 0, 1, 0, 0, 2, 0, 0}, {0, 1, 1, 2}, {3}},
+        {"start 5e-8 from the last end", {1, 0, 0, 0, 0, 0, 5e-11f, 0, 0, 0, 1, 0}, {}, {3}},
+        {"start 2e-7 from the last end", {1, 0, 0, 0, 0, 0, 2e-10f, 0, 0, 0, 1, 0}, {}, {2, 2}},
+    };
+    for (const auto& c : cases) {
+        MeshData data{c.positions, c.indices};
+        data.mode = 1;
+        const auto sets = ReadSets(MeshFile(data));
+        ASSERT_EQ(sets.size(), 1u) << c.what;
+        const ModelData_PolyLineSet lines = ModelData_PolyLineSet::Cast(sets[0]);
+        ASSERT_FALSE(lines.IsNull()) << c.what;
+        ASSERT_EQ(lines.NumberOfPolyLines(), static_cast<int>(c.polylines.size())) << c.what;
+        for (size_t i = 0; i < c.polylines.size(); ++i) {
+            EXPECT_EQ(lines.NumberOfVertices(static_cast<int>(i)), c.polylines[i]) << c.what;
+        }
+    }
+    MeshData single{{0, 0, 0}};
+    single.mode = 1;
+    EXPECT_TRUE(ReadSets(MeshFile(single)).empty());
+}

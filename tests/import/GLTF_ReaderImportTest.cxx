@@ -1,0 +1,185 @@
+#include "ImportTestSupport.hxx"
+#include "TestGlbBuilder.hxx"
+
+#include "GLTF_ReaderImpl.hxx"
+
+#include <boost/archive/iterators/dataflow_exception.hpp>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace orbel;
+using namespace orbel::internal;
+using namespace ImportTest;
+
+namespace {
+
+// A grid of triangles in the xy plane, n by n quads.
+MeshData Grid(int n, float z)
+{
+    MeshData data;
+    for (int y = 0; y <= n; ++y) {
+        for (int x = 0; x <= n; ++x) {
+            data.positions.insert(data.positions.end(), {float(x), float(y), z});
+            data.normals.insert(data.normals.end(), {0, 0, 1});
+        }
+    }
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const auto i = static_cast<uint16_t>(y * (n + 1) + x);
+            const auto row = static_cast<uint16_t>(n + 1);
+            data.indices.insert(data.indices.end(), {i, uint16_t(i + 1), uint16_t(i + row), uint16_t(i + 1),
+                                                     uint16_t(i + row + 1), uint16_t(i + row)});
+        }
+    }
+    return data;
+}
+
+std::string EightParts(float z)
+{
+    std::string nodes = R"([{"children":[1,2,3,4,5,6,7,8]})";
+    for (int i = 0; i < 8; ++i) {
+        nodes += R"(,{"mesh":0,"translation":[)" + std::to_string(i) + ",0,0]}";
+    }
+    return MeshFile(Grid(40, z), nodes + "]").Text();
+}
+
+std::vector<double> Coordinates(const std::vector<ModelData_PolyVertexSet>& sets)
+{
+    std::vector<double> values;
+    for (const auto& set : sets) {
+        for (const auto& p : FaceSet(set)->Coordinates()->Values()) {
+            values.insert(values.end(), {p.X(), p.Y(), p.Z()});
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+TEST(GLTF_ReaderImport, TransferReadsNoAccessorData)
+{
+    TestTempDir dir;
+    GLTF_ReaderImpl reader;
+    ASSERT_TRUE(reader.ReadFile(Base_UTF16String(dir.Write("m.gltf", EightParts(0)).c_str())));
+    ModelData_Model model;
+    ASSERT_TRUE(reader.Transfer(model));
+    const auto& resources = *reader.context->state->resourceReader;
+    EXPECT_EQ(resources.GetAccessorReadCount(), 0u);
+    EXPECT_EQ(Sets(model).size(), 8u);
+    EXPECT_GT(resources.GetAccessorReadCount(), 0u);
+}
+
+TEST(GLTF_ReaderImport, SecondReadFileLeavesEarlierModelsAlone)
+{
+    TestTempDir dir;
+    const std::string first = dir.Write("first.gltf", EightParts(1));
+    const std::string second = dir.Write("second.gltf", MeshFile({{0, 0, 9, 1, 0, 9, 0, 1, 9}}).Text());
+    GLTF_Reader reader;
+    ASSERT_TRUE(reader.ReadFile(Base_UTF16String(first.c_str())));
+    ModelData_Model model;
+    ASSERT_TRUE(reader.Transfer(model));
+    ASSERT_TRUE(reader.ReadFile(Base_UTF16String(second.c_str())));
+    EXPECT_FALSE(reader.ReadFile(Base_UTF16String(dir.Write("bad.gltf", "{}").c_str())));
+    const auto sets = Sets(model);
+    ASSERT_EQ(sets.size(), 8u);
+    EXPECT_DOUBLE_EQ(FaceSet(sets[0])->Coordinates()->Values()[0].Z(), 1000.0);
+
+    ModelData_Model later;
+    ASSERT_TRUE(reader.Transfer(later));
+    EXPECT_DOUBLE_EQ(Corners(Sets(later)[0])[0].Z(), 9000.0);
+}
+
+TEST(GLTF_ReaderImport, ModelOutlivesItsReader)
+{
+    TestTempDir dir;
+    ModelData_Model model;
+    {
+        GLTF_Reader reader;
+        ASSERT_TRUE(reader.ReadFile(Base_UTF16String(dir.Write("m.glb", TestGlbBuilder::Build(EightParts(2))).c_str())));
+        ASSERT_TRUE(reader.Transfer(model));
+    }
+    EXPECT_EQ(Sets(model).size(), 8u);
+}
+
+TEST(GLTF_ReaderImport, GeometryFromEightThreadsEqualsOneThread)
+{
+    TestTempDir dir;
+    const std::string path = dir.Write("m.gltf", EightParts(0));
+    ReadResult single;
+    Read(path, single);
+    const std::vector<double> expected = Coordinates(Sets(single.model));
+
+    ReadResult shared;
+    Read(path, shared);
+    const std::vector<ModelData_Part> parts = Parts(shared.model);
+    ASSERT_EQ(parts.size(), 8u);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < 8; ++t) {
+        threads.emplace_back([&parts, t] {
+            for (size_t i = 0; i < parts.size(); ++i) {
+                parts[(i + t) % parts.size()].PolyRepresentation(112).Get();
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(Coordinates(Sets(shared.model)), expected);
+}
+
+TEST(GLTF_ReaderImport, HostileFiles)
+{
+    TestTempDir dir;
+    const std::string plain = MeshFile({{0, 0, 0, 1, 0, 0, 0, 1, 0}}).Text();
+    const auto replaced = [&plain](const std::string& from, const std::string& to) {
+        std::string text = plain;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    enum Outcome { Empty, NotRead, Throws };
+    const struct
+    {
+        const char* what;
+        std::string text;
+        Outcome outcome;
+    } cases[] = {
+        {"count past the data", replaced("\"count\":3", "\"count\":1000000000"), Empty},
+        {"count near 2^53", replaced("\"count\":3", "\"count\":9007199254740991"), Empty},
+        {"view past the buffer", replaced("\"byteLength\":36}", "\"byteLength\":3600000}"), Empty},
+        {"offset past the data", replaced("\"byteOffset\":0", "\"byteOffset\":4000000000"), Empty},
+        {"buffer shorter than declared", replaced("\"byteLength\":36,", "\"byteLength\":360000,"), Empty},
+        {"bad base64 payload", replaced(";base64,", ";base64,@@@@"), Empty},
+        {"deep JSON", std::string(100000, '[') + std::string(100000, ']'), NotRead},
+    };
+    for (const auto& c : cases) {
+        ReadResult result;
+        try {
+            Read(dir.Write("h.gltf", c.text), result);
+            if (c.outcome == NotRead) {
+                EXPECT_FALSE(result.read) << c.what;
+                continue;
+            }
+            ASSERT_TRUE(result.transferred) << c.what;
+            EXPECT_TRUE(Sets(result.model).empty()) << c.what;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(c.outcome, Throws) << c.what << ": " << e.what();
+        }
+    }
+}
+
+TEST(GLTF_ReaderImport, MalformedBase64UsedByDracoThrows)
+{
+    TestTempDir dir;
+    TestGltfJson file;
+    file.buffers = R"([{"byteLength":8,"uri":"data:application/octet-stream;base64,AAA*AAAA"}])";
+    file.bufferViews = R"([{"buffer":0,"byteLength":8}])";
+    file.accessors = R"([{"componentType":5126,"count":3,"type":"VEC3"}])";
+    file.meshes = R"([{"primitives":[{"attributes":{"POSITION":0},"extensions":{"KHR_draco_mesh_compression":)"
+                  R"({"bufferView":0,"attributes":{"POSITION":0}}}}]}])";
+    file.nodes = R"([{"mesh":0}])";
+    file.extensionsUsed = R"(["KHR_draco_mesh_compression"])";
+    GLTF_Reader reader;
+    EXPECT_THROW(reader.ReadFile(Base_UTF16String(dir.Write("d.gltf", file.Text()).c_str())),
+                 boost::archive::iterators::dataflow_exception);
+}
