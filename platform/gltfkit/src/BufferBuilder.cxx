@@ -41,6 +41,10 @@ public:
     std::string NextId(const BufferBuilder& builder) const
     {
         std::string id = m_generator ? m_generator(builder) : std::to_string(m_created);
+        if (id.empty())
+        {
+            throw GLTFException("An id generator gave an empty id");
+        }
         RequireFree(id);
         return id;
     }
@@ -75,6 +79,7 @@ public:
             }
         }
     }
+
     size_t Size() const { return m_elements.size(); }
 
     void Clear()
