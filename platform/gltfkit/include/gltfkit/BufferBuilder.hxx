@@ -19,8 +19,8 @@ using IdGenerator = std::function<std::string(const BufferBuilder&)>;
 
 struct AccessorDesc
 {
-    AccessorType accessorType;
-    ComponentType componentType;
+    AccessorType accessorType{};
+    ComponentType componentType{};
     bool normalized = false;
     size_t byteOffset = 0;
     std::vector<float> minValues;
