@@ -103,7 +103,7 @@ TEST(ModelData_Model, StartsEmptyWithUndefinedUnitsAndKeepsTheOnesSet)
     EXPECT_EQ(static_cast<int>(model.OriginalLengthUnit()), 0);
     EXPECT_EQ(static_cast<int>(model.OriginalAngleUnit()), 0);
 
-    model.SetOriginalUnits(Base_LengthUnit(2), Base_AngleUnit(1));
+    model.SetOriginalUnits(Base_LU_Millimetres, Base_AU_Degrees);
     const ModelData_Model shared = model;
     EXPECT_EQ(static_cast<int>(shared.OriginalLengthUnit()), 2);
     EXPECT_EQ(static_cast<int>(shared.OriginalAngleUnit()), 1);

@@ -32,8 +32,8 @@ size_t ModelData_AppearanceHash::operator()(const ModelData_Appearance& appearan
         return 0;
     }
     size_t seed = 0;
-    const Base_String name = impl->Name().ToUTF8();
-    Combine(seed, std::hash<std::string_view>()(std::string_view(name.Data(), name.Size())));
+    const Base_UTF16String::CodeUnits& name = impl->Name().Units();
+    Combine(seed, std::hash<std::u16string_view>()(std::u16string_view(name.data(), name.size())));
     Combine(seed, impl->HasColor);
     if (impl->HasColor) {
         CombineColor(seed, impl->Color);

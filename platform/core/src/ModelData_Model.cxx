@@ -99,12 +99,12 @@ void ModelData_Model::SetOriginalUnits(Base_LengthUnit lengthUnit, Base_AngleUni
 
 Base_LengthUnit ModelData_Model::OriginalLengthUnit() const
 {
-    return IsNull() ? Base_LengthUnit() : ModelImpl()->LengthUnit;
+    return IsNull() ? Base_LU_Undefined : ModelImpl()->LengthUnit;
 }
 
 Base_AngleUnit ModelData_Model::OriginalAngleUnit() const
 {
-    return IsNull() ? Base_AngleUnit() : ModelImpl()->AngleUnit;
+    return IsNull() ? Base_AU_Radians : ModelImpl()->AngleUnit;
 }
 
 Base_TypeId ModelData_Model::GetTypeId()

@@ -17,8 +17,8 @@ public:
     Base_TypeId TypeId() const override { return ModelData_Model::GetTypeId(); }
 
     std::vector<ModelData_SceneGraphElement> Roots;
-    Base_LengthUnit LengthUnit = Base_LengthUnit(0);
-    Base_AngleUnit AngleUnit = Base_AngleUnit(0);
+    Base_LengthUnit LengthUnit = Base_LU_Undefined;
+    Base_AngleUnit AngleUnit = Base_AU_Radians;
 };
 
 }
