@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace orbel;
 
@@ -221,6 +222,19 @@ TEST(ModelAlgo_TransformationApplierImpl, LeavesAPartWithoutPolyPickEmpty)
         ASSERT_FALSE(copy.IsNull());
         EXPECT_EQ(copy.NumberOfRepresentations(), 0u);
     }
+}
+
+TEST(ModelAlgo_TransformationApplierImpl, RefusesACycle)
+{
+    ModelData_Assembly loop(Base_UTF16String("loop"));
+    ModelData_Instance back = loop.AddInstance(ModelData_Part(Base_UTF16String("p")));
+    back.SetReference(loop);
+    ModelData_Model model;
+    model.AddRoot(loop);
+    EXPECT_THROW(ModelAlgo_TransformationApplierImpl::ApplyOYAsAxisNormal(model, thePolySelector),
+                 std::invalid_argument);
+    // Break the loop so that it is released.
+    back.SetReference(ModelData_SceneGraphElement());
 }
 
 // Far deeper than any node chain the importer accepts.

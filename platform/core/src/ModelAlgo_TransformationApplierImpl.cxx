@@ -10,7 +10,11 @@
 #include "ModelData_PartImpl.hxx"
 #include "ModelData_PolyRepresentation.hxx"
 
+#include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace orbel {
 
@@ -51,6 +55,22 @@ ModelData_Transformation Conjugated(const ModelData_Transformation& t)
     return result;
 }
 
+// Children of an element in the scene graph: an assembly's instances, an
+// instance's reference.
+std::vector<ModelData_SceneGraphElement> ChildrenOf(const ModelData_SceneGraphElement& element)
+{
+    std::vector<ModelData_SceneGraphElement> children;
+    if (element.TypeId() == ModelData_Assembly::GetTypeId()) {
+        const ModelData_Assembly assembly = ModelData_Assembly::Cast(element);
+        for (size_t i = 0; i < assembly.NumberOfInstances(); ++i) {
+            children.push_back(assembly.Instance(i));
+        }
+    } else if (element.TypeId() == ModelData_Instance::GetTypeId()) {
+        children.push_back(ModelData_Instance::Cast(element).Reference());
+    }
+    return children;
+}
+
 // Copies a scene graph once per object, so whatever the source shares the
 // copy shares too.
 class ModelCopier
@@ -58,15 +78,40 @@ class ModelCopier
 public:
     explicit ModelCopier(const std::shared_ptr<ModelData_RepresentationSelector>& selector) : mySelector(selector) {}
 
-    ModelData_SceneGraphElement Copy(const ModelData_SceneGraphElement& element)
+    // Children are copied before their parents, with an explicit stack so
+    // that deep scene graphs need no deep recursion.
+    ModelData_SceneGraphElement Copy(const ModelData_SceneGraphElement& root)
     {
-        if (element.IsNull()) {
-            return element;
+        std::vector<std::pair<ModelData_SceneGraphElement, bool>> pending{ { root, false } };
+        std::unordered_set<ModelData_BaseObject, internal::Base_HandleHash, internal::Base_HandleEqual> entered;
+        while (!pending.empty()) {
+            auto [element, childrenDone] = std::move(pending.back());
+            pending.pop_back();
+            if (element.IsNull() || myCopies.count(element) != 0) {
+                continue;
+            }
+            if (childrenDone) {
+                myCopies.emplace(element, CopyElement(element));
+                continue;
+            }
+            if (!entered.insert(element).second) {
+                throw std::invalid_argument("the scene graph contains a cycle");
+            }
+            pending.emplace_back(element, true);
+            for (ModelData_SceneGraphElement& child : ChildrenOf(element)) {
+                pending.emplace_back(std::move(child), false);
+            }
         }
-        return Memoized(element, [this](const ModelData_SceneGraphElement& source) { return CopyElement(source); });
+        return CopyOf(root);
     }
 
 private:
+    ModelData_SceneGraphElement CopyOf(const ModelData_SceneGraphElement& element) const
+    {
+        const auto known = myCopies.find(element);
+        return known == myCopies.end() ? ModelData_SceneGraphElement() : ModelData_SceneGraphElement::Cast(known->second);
+    }
+
     ModelData_SceneGraphElement CopyElement(const ModelData_SceneGraphElement& element)
     {
         ModelData_SceneGraphElement copy;
@@ -99,14 +144,14 @@ private:
     {
         ModelData_Assembly copy(assembly.Name());
         for (size_t i = 0; i < assembly.NumberOfInstances(); ++i) {
-            copy.AddInstance(ModelData_Instance::Cast(Copy(assembly.Instance(i))));
+            copy.AddInstance(ModelData_Instance::Cast(CopyOf(assembly.Instance(i))));
         }
         return copy;
     }
 
     ModelData_Instance CopyInstance(const ModelData_Instance& instance)
     {
-        ModelData_Instance copy(Copy(instance.Reference()), instance.Name());
+        ModelData_Instance copy(CopyOf(instance.Reference()), instance.Name());
         copy.SetTransformation(Conjugated(instance.Transformation()));
         return copy;
     }
