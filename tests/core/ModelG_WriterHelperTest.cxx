@@ -90,4 +90,25 @@ TEST(ModelG_WriterHelper, AppendsAndSkipsWhatTheFilterRejects)
     EXPECT_EQ(PartsOf(parts), (std::vector<ModelData_Part>{ f.P3, f.P1, f.P2 }));
 }
 
+// Far deeper than any node chain the importer accepts.
+constexpr int theDeepChainLevels = 2500;
+
+TEST(ModelG_WriterHelper, CollectsFromAVeryDeepChain)
+{
+    ModelData_Model model;
+    ModelData_Assembly current(Base_UTF16String("top"));
+    model.AddRoot(current);
+    for (int level = 0; level < theDeepChainLevels; ++level) {
+        ModelData_Assembly child(Base_UTF16String("a"));
+        current.AddInstance(child);
+        current = child;
+    }
+    const ModelData_Part leaf(Base_UTF16String("leaf"));
+    current.AddInstance(leaf);
+
+    ModelG_WriterHelper::PartList parts = EmptyList();
+    EXPECT_EQ(ModelG_WriterHelper::AccumulateParts(model, ModelData_SceneGraphElementAnyFilter(), parts, true), 1u);
+    EXPECT_EQ(parts[0].first, leaf);
+}
+
 }
