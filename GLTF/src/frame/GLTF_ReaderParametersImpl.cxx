@@ -1,0 +1,22 @@
+#include "GLTF_ReaderParametersImpl.hxx"
+
+#include <boost/archive/binary_iarchive.hpp>
+#include <boost/archive/binary_oarchive.hpp>
+#include <boost/serialization/base_object.hpp>
+
+namespace orbel {
+namespace internal {
+
+GLTF_ReaderParametersImpl::~GLTF_ReaderParametersImpl() = default;
+
+template<class Archive>
+void GLTF_ReaderParametersImpl::serialize(Archive& archive, const unsigned int /*version*/)
+{
+    archive & boost::serialization::base_object<Base_ReaderParametersImpl>(*this);
+}
+
+template void GLTF_ReaderParametersImpl::serialize(boost::archive::binary_oarchive&, const unsigned int);
+template void GLTF_ReaderParametersImpl::serialize(boost::archive::binary_iarchive&, const unsigned int);
+
+}
+}
