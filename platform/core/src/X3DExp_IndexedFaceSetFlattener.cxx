@@ -17,6 +17,16 @@ std::atomic<size_t> theCallCount{ 0 };
 
 typedef opencascade::handle<X3DGeometry3D_IndexedFaceSet> FaceSetHandle;
 
+bool AllIndicesBelow(const std::vector<int32_t>& indices, size_t count)
+{
+    for (int32_t index : indices) {
+        if (index < 0 || static_cast<size_t>(index) >= count) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Per corner, the index into one attribute's values, checked against them.
 // An absent attribute has no indices; nullopt marks input that cannot be
 // flattened.
@@ -35,11 +45,8 @@ std::optional<std::vector<int32_t>> CornerIndices(const opencascade::handle<X3DA
     if (indices.size() != coordIndex.size()) {
         return std::nullopt;
     }
-    const size_t count = values->Values().size();
-    for (int32_t index : indices) {
-        if (index < 0 || static_cast<size_t>(index) >= count) {
-            return std::nullopt;
-        }
+    if (!AllIndicesBelow(indices, values->Values().size())) {
+        return std::nullopt;
     }
     return indices;
 }
@@ -69,13 +76,12 @@ bool HasValidCoordIndex(const X3DGeometry3D_IndexedFaceSet& faceSet)
         return false;
     }
     const size_t count = faceSet.Coordinates().IsNull() ? 0 : faceSet.Coordinates()->Values().size();
-    for (int32_t index : coordIndex) {
-        if (index < 0 || static_cast<size_t>(index) >= count) {
-            return false;
-        }
-    }
-    return true;
+    return AllIndicesBelow(coordIndex, count);
 }
+
+// Source indices of one corner: coordinate, normal, colour, texture
+// coordinate.
+typedef std::array<int32_t, 4> CornerKey;
 
 struct CornerSources
 {
@@ -94,13 +100,12 @@ struct CornerSources
 void AssignVertices(const std::vector<int32_t>& coordIndex, const CornerSources& sources, bool weld,
                     std::vector<int32_t>& outIndex, std::vector<size_t>& vertexCorners)
 {
-    std::map<std::array<int32_t, 4>, int32_t> vertexOfCorner;
+    std::map<CornerKey, int32_t> vertexOfCorner;
     outIndex.reserve(coordIndex.size());
     for (size_t corner = 0; corner < coordIndex.size(); ++corner) {
         if (weld) {
-            const std::array<int32_t, 4> key{ coordIndex[corner], sources.At(sources.Normals, corner),
-                                              sources.At(sources.Colors, corner),
-                                              sources.At(sources.TexCoords, corner) };
+            const CornerKey key{ coordIndex[corner], sources.At(sources.Normals, corner),
+                                 sources.At(sources.Colors, corner), sources.At(sources.TexCoords, corner) };
             const auto inserted = vertexOfCorner.emplace(key, static_cast<int32_t>(vertexCorners.size()));
             if (!inserted.second) {
                 outIndex.push_back(inserted.first->second);
