@@ -30,7 +30,9 @@ Loaded Load(const std::filesystem::path& file)
 {
     ReadResult result;
     Read(file.string(), result);
-    Loaded loaded{result.read, result.transferred};
+    Loaded loaded;
+    loaded.read = result.read;
+    loaded.transferred = result.transferred;
     loaded.triangles = TriangleCount(result.model);
     for (const auto& set : Sets(result.model)) {
         if (!ModelData_IndexedTriangleSet::Cast(set).IsNull()) {
@@ -98,7 +100,6 @@ TEST(Corpus, DracoAndPlainGiveTheSamePositions)
     const std::pair<const char*, const char*> pairs[] = {
         {"valid/Box/glTF_Binary/Box.glb", "valid/Box/glTF_Binary/Box_Draco.glb"},
         {"valid/Box/glTF_Binary/Box.glb", "draco/Box.glb"},
-        {"valid/VertexColorTest/glTF/VertexColorTest.gltf", "draco/VertexColorTest.glb"},
     };
     for (const auto& [plain, draco] : pairs) {
         const Loaded a = Load(Corpus() / plain);

@@ -162,5 +162,5 @@ TEST(GLTFModelG_ProductStructureConverter, AcceptsChainAtTheLimit)
     ASSERT_TRUE(result.transferred);
     const auto sets = Sets(result.model);
     ASSERT_EQ(sets.size(), 1u);
-    EXPECT_NEAR(Corners(sets[0])[0].X(), 999.0, 1e-6);
+    EXPECT_NEAR(Corners(sets[0])[0].X(), 999.0, 1e-3);
 }

@@ -48,7 +48,8 @@ std::vector<double> Coordinates(const std::vector<ModelData_PolyVertexSet>& sets
 {
     std::vector<double> values;
     for (const auto& set : sets) {
-        for (const auto& p : FaceSet(set)->Coordinates()->Values()) {
+        const auto faces = FaceSet(set);
+        for (const auto& p : faces->Coordinates()->Values()) {
             values.insert(values.end(), {p.X(), p.Y(), p.Z()});
         }
     }
@@ -137,6 +138,9 @@ TEST(GLTF_ReaderImport, HostileFiles)
         text.replace(text.find(from), from.size(), to);
         return text;
     };
+    std::string shorter = replaced("\"byteLength\":36,", "\"byteLength\":360000,");
+    shorter.replace(shorter.find("\"byteLength\":36}"), 16, "\"byteLength\":3600}");
+    shorter.replace(shorter.find("\"count\":3"), 9, "\"count\":300");
     enum Outcome { Empty, NotRead, Throws };
     const struct
     {
@@ -148,7 +152,7 @@ TEST(GLTF_ReaderImport, HostileFiles)
         {"count near 2^53", replaced("\"count\":3", "\"count\":9007199254740991"), Empty},
         {"view past the buffer", replaced("\"byteLength\":36}", "\"byteLength\":3600000}"), Empty},
         {"offset past the data", replaced("\"byteOffset\":0", "\"byteOffset\":4000000000"), Empty},
-        {"buffer shorter than declared", replaced("\"byteLength\":36,", "\"byteLength\":360000,"), Empty},
+        {"buffer shorter than declared", shorter, Empty},
         {"bad base64 payload", replaced(";base64,", ";base64,@@@@"), Empty},
         {"deep JSON", std::string(100000, '[') + std::string(100000, ']'), NotRead},
     };

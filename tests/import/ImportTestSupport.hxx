@@ -14,6 +14,8 @@
 #include <ModelData_PolyLineSet.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 
+#include <gltfkit/GLTF.hxx>
+
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -26,6 +28,13 @@ using namespace orbel;
 // Vertex data of a one-primitive mesh; empty members are left out of the file.
 struct MeshData
 {
+    MeshData(std::vector<float> p = {}, std::vector<uint16_t> i = {}, std::vector<float> n = {})
+        : positions(std::move(p))
+        , indices(std::move(i))
+        , normals(std::move(n))
+    {
+    }
+
     std::vector<float> positions;
     std::vector<uint16_t> indices;
     std::vector<float> normals;
@@ -79,7 +88,7 @@ inline TestGltfJson MeshFile(const MeshData& data, const std::string& nodes = R"
     primitive += indices.empty() ? "" : R"(,"indices":)" + indices;
     primitive += data.mode == 4 ? "" : R"(,"mode":)" + std::to_string(data.mode);
     primitive += data.material.empty() ? "" : R"(,"material":)" + data.material;
-    file.meshes = R"([{"name":"mesh","primitives":[)" + primitive + "]}]";
+    file.meshes = R"([{"name":"mesh","primitives":[)" + primitive + "}]}]";
     file.nodes = nodes;
     return file;
 }

@@ -5,6 +5,7 @@
 #include "GLTFRM_Parser.hxx"
 
 #include "Base_AnalyticsCollector.hxx"
+#include "Base_CoreString.hxx"
 #include "Base_Helper.hxx"
 #include "ModelG_ReaderHelper.hxx"
 
@@ -27,8 +28,7 @@ GLTF_ReaderImpl::GLTF_ReaderImpl()
 bool GLTF_ReaderImpl::ReadFile(const Base_UTF16String& path)
 {
     Base_AnalyticsCollector& collector = Base_AnalyticsCollector::GlobalInstance();
-    using CoreString = std::basic_string<char, std::char_traits<char>, Base_Allocator<char>>;
-    collector.AddParam(AnalyticsToken(), CoreString("format"), "gltf");
+    collector.AddParam(AnalyticsToken(), Base_CoreString("format"), "gltf");
     collector.AddReaderParameters(AnalyticsToken(), parameters);
     Base_Helper::FileDir(path, folder);
     GLTFRM_Parser parser;
@@ -47,8 +47,8 @@ bool GLTF_ReaderImpl::Transfer(ModelData_Model& model)
             converter.ConvertNode(document.nodes.Get(nodeId));
         }
     }
-    Base_LengthUnit lengthUnit = static_cast<Base_LengthUnit>(2);
-    Base_AngleUnit angleUnit = static_cast<Base_AngleUnit>(0);
+    Base_LengthUnit lengthUnit = Base_LU_Millimetres;
+    Base_AngleUnit angleUnit = Base_AU_Radians;
     Base_Helper::SetOriginalFileUnits(model, lengthUnit, angleUnit);
     ModelG_ReaderHelper::FinalizeImport(model, *parameters.Impl(), ProgressStatus());
     return !model.IsEmpty();

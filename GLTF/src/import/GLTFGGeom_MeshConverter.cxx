@@ -241,20 +241,20 @@ ModelData_PolyLineSet GLTFGGeom_MeshConverter::ConvertPolyLineSet(const MeshPrim
 bool GLTFGGeom_MeshConverter::ReadPositions(const MeshPrimitive& primitive, const Trsf& trsf, double scale,
                                             ModelData_IndexedTriangleSet& set, std::vector<int32_t>& indices) const
 {
-    std::vector<float> values;
-    size_t components = 0;
-    if (!ReadAnyAttribute(primitive, PositionSemantic, values, components)) {
-        return false;
-    }
-    const size_t vertexCount = values.size() / PointComponents;
-    if (vertexCount > MaxCount) {
-        return false;
-    }
     CoreVector<ModelData_Point> points;
-    points.reserve(vertexCount);
-    for (size_t i = 0; i < vertexCount; ++i) {
-        points.push_back(TransformedPoint(&values[PointComponents * i], trsf.position, scale));
+    {
+        std::vector<float> values;
+        size_t components = 0;
+        if (!ReadAnyAttribute(primitive, PositionSemantic, values, components)
+            || values.size() / PointComponents > MaxCount) {
+            return false;
+        }
+        points.reserve(values.size() / PointComponents);
+        for (size_t i = 0; i + PointComponents <= values.size(); i += PointComponents) {
+            points.push_back(TransformedPoint(&values[i], trsf.position, scale));
+        }
     }
+    const size_t vertexCount = points.size();
 
     bool indexed = ReadDracoFaces(primitive, vertexCount, indices);
     if (!indexed && !primitive.indicesAccessorId.empty()) {

@@ -1,0 +1,339 @@
+// Import speed and memory: generates meshes and an instance assembly, writes them as
+// .glb and .gltf + .bin, plain and Draco-compressed, and measures ReadFile, Transfer
+// and the geometry of every part, each file in a fresh process so that its peak
+// memory is its own. ORBEL_BENCH_LARGE=1 adds the 10^6 and 5*10^6 triangle meshes.
+
+#include <GLTF_Reader.hxx>
+
+#include <Base_HandleHash.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+
+#include <draco/compression/encode.h>
+#include <draco/mesh/mesh.h>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace orbel;
+
+constexpr uint32_t GlbMagic = 0x46546C67;
+constexpr uint32_t GlbVersion = 2;
+constexpr uint32_t JsonChunk = 0x4E4F534A;
+constexpr uint32_t BinChunk = 0x004E4942;
+constexpr int DracoSpeed = 0;
+constexpr int PositionQuantizationBits = 14;
+constexpr int NormalQuantizationBits = 10;
+constexpr int AssemblyInstances = 10000;
+
+struct Mesh
+{
+    std::vector<float> positions;
+    std::vector<float> normals;
+    std::vector<uint32_t> indices;
+    size_t Triangles() const { return indices.size() / 3; }
+    size_t Vertices() const { return positions.size() / 3; }
+};
+
+// A wavy grid of about the given number of triangles.
+Mesh Grid(size_t triangles)
+{
+    const auto n = static_cast<uint32_t>(std::ceil(std::sqrt(triangles / 2.0)));
+    Mesh mesh;
+    mesh.positions.reserve(size_t(n + 1) * (n + 1) * 3);
+    for (uint32_t y = 0; y <= n; ++y) {
+        for (uint32_t x = 0; x <= n; ++x) {
+            const float fx = float(x) / n, fy = float(y) / n;
+            mesh.positions.insert(mesh.positions.end(), {fx, fy, 0.05f * std::sin(20 * fx) * std::cos(20 * fy)});
+            mesh.normals.insert(mesh.normals.end(), {0, 0, 1});
+        }
+    }
+    for (uint32_t y = 0; y < n; ++y) {
+        for (uint32_t x = 0; x < n; ++x) {
+            const uint32_t i = y * (n + 1) + x;
+            mesh.indices.insert(mesh.indices.end(), {i, i + 1, i + n + 1, i + 1, i + n + 2, i + n + 1});
+        }
+    }
+    return mesh;
+}
+
+std::string Bytes(const void* data, size_t length)
+{
+    return std::string(static_cast<const char*>(data), length);
+}
+
+std::string EncodeDraco(const Mesh& source, uint32_t& positionId, uint32_t& normalId)
+{
+    draco::Mesh mesh;
+    mesh.set_num_points(static_cast<uint32_t>(source.Vertices()));
+    const auto addAttribute = [&](draco::GeometryAttribute::Type type, const std::vector<float>& values) {
+        draco::GeometryAttribute attribute;
+        attribute.Init(type, nullptr, 3, draco::DT_FLOAT32, false, sizeof(float) * 3, 0);
+        const int id = mesh.AddAttribute(attribute, true, static_cast<uint32_t>(source.Vertices()));
+        for (uint32_t v = 0; v < source.Vertices(); ++v) {
+            mesh.attribute(id)->SetAttributeValue(draco::AttributeValueIndex(v), &values[3 * v]);
+        }
+        return mesh.attribute(id)->unique_id();
+    };
+    positionId = addAttribute(draco::GeometryAttribute::POSITION, source.positions);
+    normalId = addAttribute(draco::GeometryAttribute::NORMAL, source.normals);
+    for (size_t t = 0; t < source.Triangles(); ++t) {
+        mesh.AddFace({draco::PointIndex(source.indices[3 * t]), draco::PointIndex(source.indices[3 * t + 1]),
+                      draco::PointIndex(source.indices[3 * t + 2])});
+    }
+    draco::Encoder encoder;
+    encoder.SetSpeedOptions(DracoSpeed, DracoSpeed);
+    encoder.SetAttributeQuantization(draco::GeometryAttribute::POSITION, PositionQuantizationBits);
+    encoder.SetAttributeQuantization(draco::GeometryAttribute::NORMAL, NormalQuantizationBits);
+    draco::EncoderBuffer out;
+    if (!encoder.EncodeMeshToBuffer(mesh, &out).ok()) {
+        std::fprintf(stderr, "Draco encoding failed\n");
+        std::exit(1);
+    }
+    return Bytes(out.data(), out.size());
+}
+
+// JSON of a document with one buffer and the given views, accessors and nodes.
+struct Layout
+{
+    std::string binary;
+    std::string views;
+    std::string accessors;
+    std::string primitive;
+    std::string extensions;
+};
+
+Layout PlainLayout(const Mesh& mesh)
+{
+    Layout layout;
+    const size_t p = mesh.positions.size() * sizeof(float);
+    const size_t i = mesh.indices.size() * sizeof(uint32_t);
+    layout.binary = Bytes(mesh.positions.data(), p) + Bytes(mesh.normals.data(), p) + Bytes(mesh.indices.data(), i);
+    layout.views = "{\"buffer\":0,\"byteLength\":" + std::to_string(2 * p) + ",\"byteStride\":12,\"target\":34962},"
+                   + "{\"buffer\":0,\"byteOffset\":" + std::to_string(2 * p) + ",\"byteLength\":" + std::to_string(i)
+                   + ",\"target\":34963}";
+    const std::string v = std::to_string(mesh.Vertices());
+    layout.accessors = "{\"bufferView\":0,\"componentType\":5126,\"count\":" + v
+                       + ",\"type\":\"VEC3\",\"min\":[0,0,-1],\"max\":[1,1,1]},"
+                       + "{\"bufferView\":0,\"byteOffset\":" + std::to_string(p)
+                       + ",\"componentType\":5126,\"count\":" + v + ",\"type\":\"VEC3\"},"
+                       + "{\"bufferView\":1,\"componentType\":5125,\"count\":" + std::to_string(mesh.indices.size())
+                       + ",\"type\":\"SCALAR\"}";
+    layout.primitive = "{\"attributes\":{\"POSITION\":0,\"NORMAL\":1},\"indices\":2}";
+    return layout;
+}
+
+Layout DracoLayout(const Mesh& mesh)
+{
+    uint32_t positionId = 0, normalId = 0;
+    Layout layout;
+    layout.binary = EncodeDraco(mesh, positionId, normalId);
+    layout.views = "{\"buffer\":0,\"byteLength\":" + std::to_string(layout.binary.size()) + "}";
+    const std::string v = std::to_string(mesh.Vertices());
+    layout.accessors = "{\"componentType\":5126,\"count\":" + v + ",\"type\":\"VEC3\",\"min\":[0,0,-1],\"max\":[1,1,1]},"
+                       + "{\"componentType\":5126,\"count\":" + v + ",\"type\":\"VEC3\"},"
+                       + "{\"componentType\":5125,\"count\":" + std::to_string(mesh.indices.size())
+                       + ",\"type\":\"SCALAR\"}";
+    layout.primitive = "{\"attributes\":{\"POSITION\":0,\"NORMAL\":1},\"indices\":2,\"extensions\":"
+                       "{\"KHR_draco_mesh_compression\":{\"bufferView\":0,\"attributes\":{\"POSITION\":"
+                       + std::to_string(positionId) + ",\"NORMAL\":" + std::to_string(normalId) + "}}}}";
+    layout.extensions = ",\"extensionsUsed\":[\"KHR_draco_mesh_compression\"],"
+                        "\"extensionsRequired\":[\"KHR_draco_mesh_compression\"]";
+    return layout;
+}
+
+std::string Json(const Layout& layout, const std::string& bufferUri, const std::string& nodes)
+{
+    return "{\"asset\":{\"version\":\"2.0\"},\"buffers\":[{\"byteLength\":" + std::to_string(layout.binary.size())
+           + (bufferUri.empty() ? "" : ",\"uri\":\"" + bufferUri + "\"") + "}],\"bufferViews\":[" + layout.views
+           + "],\"accessors\":[" + layout.accessors + "],\"meshes\":[{\"primitives\":[" + layout.primitive
+           + "]}],\"nodes\":" + nodes + ",\"scenes\":[{\"nodes\":[0]}],\"scene\":0" + layout.extensions + "}";
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+void AppendWord(std::string& bytes, uint32_t value)
+{
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+std::string Glb(std::string json, std::string binary)
+{
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    binary.resize((binary.size() + 3) / 4 * 4, '\0');
+    std::string bytes;
+    AppendWord(bytes, GlbMagic);
+    AppendWord(bytes, GlbVersion);
+    AppendWord(bytes, static_cast<uint32_t>(28 + json.size() + binary.size()));
+    AppendWord(bytes, static_cast<uint32_t>(json.size()));
+    AppendWord(bytes, JsonChunk);
+    bytes += json;
+    AppendWord(bytes, static_cast<uint32_t>(binary.size()));
+    AppendWord(bytes, BinChunk);
+    return bytes + binary;
+}
+
+// Writes both containers of a layout; returns their paths.
+std::vector<std::filesystem::path> WriteBoth(const std::filesystem::path& folder, const std::string& name,
+                                             const Layout& layout, const std::string& nodes)
+{
+    const auto glb = folder / (name + ".glb");
+    WriteFile(glb, Glb(Json(layout, "", nodes), layout.binary));
+    const auto gltf = folder / (name + ".gltf");
+    WriteFile(folder / (name + ".bin"), layout.binary);
+    WriteFile(gltf, Json(layout, name + ".bin", nodes));
+    return {glb, gltf};
+}
+
+std::string AssemblyNodes()
+{
+    std::string nodes = "[{\"children\":[";
+    for (int i = 1; i <= AssemblyInstances; ++i) {
+        nodes += std::to_string(i) + (i < AssemblyInstances ? "," : "");
+    }
+    nodes += "]}";
+    for (int i = 0; i < AssemblyInstances; ++i) {
+        nodes += ",{\"mesh\":0,\"translation\":[" + std::to_string(i % 100) + "," + std::to_string(i / 100) + ",0]}";
+    }
+    return nodes + "]";
+}
+
+double Since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The child's work: one file, printed as "read transfer geometry peak-kB".
+int Measure(const char* path)
+{
+    GLTF_Reader reader;
+    auto start = std::chrono::steady_clock::now();
+    if (!reader.ReadFile(Base_UTF16String(path))) {
+        return 1;
+    }
+    const double read = Since(start);
+    start = std::chrono::steady_clock::now();
+    ModelData_Model model;
+    if (!reader.Transfer(model)) {
+        return 1;
+    }
+    const double transfer = Since(start);
+    struct Parts : ModelData_Model::ElementVisitor
+    {
+        void operator()(const ModelData_Part& part) override
+        {
+            if (seen.insert(part).second) {
+                parts.push_back(part);
+            }
+        }
+        std::unordered_set<ModelData_BaseObject, internal::Base_HandleHash, internal::Base_HandleEqual> seen;
+        std::vector<ModelData_Part> parts;
+    } visitor;
+    model.Accept(visitor);
+    start = std::chrono::steady_clock::now();
+    size_t shapes = 0;
+    for (const ModelData_Part& part : visitor.parts) {
+        shapes += part.PolyRepresentation(112).Get().Size();
+    }
+    const double geometry = Since(start);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%f %f %f %ld %zu\n", read, transfer, geometry, usage.ru_maxrss, shapes);
+    return 0;
+}
+
+void Report(const std::filesystem::path& file, size_t triangles)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string pathText = file.string();
+    char* arguments[] = {const_cast<char*>(self.c_str()), const_cast<char*>("--measure"),
+                         const_cast<char*>(pathText.c_str()), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    char output[256] = {};
+    const ssize_t got = spawned == 0 ? read(pipeEnds[0], output, sizeof(output) - 1) : -1;
+    close(pipeEnds[0]);
+    int status = 0;
+    if (spawned == 0) {
+        waitpid(child, &status, 0);
+    }
+    double readMs = 0, transferMs = 0, geometryMs = 0;
+    long peakKb = 0;
+    size_t shapes = 0;
+    if (got <= 0 || std::sscanf(output, "%lf %lf %lf %ld %zu", &readMs, &transferMs, &geometryMs, &peakKb, &shapes) != 5) {
+        std::printf("%-28s failed\n", file.filename().c_str());
+        return;
+    }
+    uintmax_t size = std::filesystem::file_size(file);
+    if (file.extension() == ".gltf") {
+        size += std::filesystem::file_size(std::filesystem::path(file).replace_extension(".bin"));
+    }
+    const double total = readMs + transferMs + geometryMs;
+    std::printf("%-28s %9zu %8.1f %9.1f %9.2f %9.1f %9.1f %6.2f%% %8.1f %6.2f %8.1f\n", file.filename().c_str(),
+                triangles, size / 1048576.0, readMs, transferMs, geometryMs, total, 100.0 * transferMs / total,
+                peakKb / 1024.0, peakKb * 1024.0 / double(size), 1e6 * total / double(triangles));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--measure") == 0) {
+        return Measure(argv[2]);
+    }
+    std::vector<size_t> sizes = {10000, 100000};
+    if (std::getenv("ORBEL_BENCH_LARGE")) {
+        sizes.insert(sizes.end(), {1000000, 5000000});
+    }
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("orbel-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::printf("%-28s %9s %8s %9s %9s %9s %9s %7s %8s %6s %8s\n", "file", "triangles", "MB", "read ms", "transfer",
+                "geometry", "total ms", "trans%", "peak MB", "peak/f", "ns/tri");
+    for (const size_t requested : sizes) {
+        const Mesh mesh = Grid(requested);
+        const std::string name = "mesh" + std::to_string(requested);
+        for (const auto& file : WriteBoth(folder, name, PlainLayout(mesh), "[{\"mesh\":0}]")) {
+            Report(file, mesh.Triangles());
+        }
+        for (const auto& file : WriteBoth(folder, name + "_draco", DracoLayout(mesh), "[{\"mesh\":0}]")) {
+            Report(file, mesh.Triangles());
+        }
+    }
+    const Mesh box = Grid(12);
+    for (const auto& file : WriteBoth(folder, "assembly10000", PlainLayout(box), AssemblyNodes())) {
+        Report(file, box.Triangles() * AssemblyInstances);
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}
