@@ -37,7 +37,7 @@ struct GLTFTool_ModelSummary
     static GLTFTool_ModelSummary Read(const std::string& path);
 
     // Asks every part of the model for its geometry and counts what the model holds.
-    void Count(const ModelData_Model& model);
+    void Count(const orbel::ModelData_Model& model);
 
     std::string ToJson() const;
     std::string ToText() const;
