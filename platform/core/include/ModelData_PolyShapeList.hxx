@@ -4,6 +4,7 @@
 #include "ModelData_PolyVertexSet.hxx"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace orbel {
