@@ -18,5 +18,11 @@ void GLTF_ReaderParametersImpl::serialize(Archive& archive, const unsigned int /
 template void GLTF_ReaderParametersImpl::serialize(boost::archive::binary_oarchive&, const unsigned int);
 template void GLTF_ReaderParametersImpl::serialize(boost::archive::binary_iarchive&, const unsigned int);
 
+template<>
+const char* Base_SerializedClassName<GLTF_ReaderParametersImpl>::Text()
+{
+    return "class orbel::internal::GLTF_ReaderParametersImpl";
+}
+
 }
 }

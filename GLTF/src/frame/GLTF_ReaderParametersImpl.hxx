@@ -2,6 +2,7 @@
 #define ORBEL_GLTF_READERPARAMETERSIMPL_HXX
 
 #include <Base_ReaderParametersImpl.hxx>
+#include <Base_SerializedClassName.hxx>
 
 namespace orbel {
 namespace internal {
@@ -16,6 +17,10 @@ public:
     template<class Archive>
     void serialize(Archive& archive, const unsigned int version);
 };
+
+// Saved before the settings; the same text on every platform and compiler.
+template<>
+const char* Base_SerializedClassName<GLTF_ReaderParametersImpl>::Text();
 
 }
 }
