@@ -13,7 +13,6 @@
 #include <draco/mesh/mesh.h>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -224,6 +223,20 @@ double Since(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The process's own peak resident memory; unlike the resource usage counters it
+// does not start from the parent's peak.
+long PeakKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return 0;
+}
+
 // The child's work: one file, printed as "read transfer geometry peak-kB".
 int Measure(const char* path)
 {
@@ -257,9 +270,7 @@ int Measure(const char* path)
         shapes += part.PolyRepresentation(112).Get().Size();
     }
     const double geometry = Since(start);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%f %f %f %ld %zu\n", read, transfer, geometry, usage.ru_maxrss, shapes);
+    std::printf("%f %f %f %ld %zu\n", read, transfer, geometry, PeakKilobytes(), shapes);
     return 0;
 }
 
