@@ -1,3 +1,4 @@
+#include "GLTFTool_Convert.hxx"
 #include "GLTFTool_Info.hxx"
 
 #include <cstdio>
@@ -16,6 +17,7 @@ struct Verb
 };
 
 const Verb Verbs[] = {
+    {"convert", &GLTFTool_Convert},
     {"info", &GLTFTool_Info},
 };
 

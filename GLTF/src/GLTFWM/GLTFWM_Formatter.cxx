@@ -1,0 +1,132 @@
+#include "GLTFWM_Formatter.hxx"
+
+#include <Base_FileSystemHelper.hxx>
+#include <Base_Helper.hxx>
+#include <Base_Logger.hxx>
+
+#include <gltfkit/GLBResourceWriter.hxx>
+#include <gltfkit/KHRExtensions.hxx>
+#include <gltfkit/Serialize.hxx>
+
+#include <cstring>
+#include <string>
+
+namespace orbel {
+namespace internal {
+
+namespace {
+
+const char GeneratorText[] = "Quillar 3.24.2 (" ORBEL_GENERATOR_DOMAIN ")";
+const int ErrorLogLevel = 4;
+
+// Source paths are not kept in the binary as plain text.
+const char SourceTextKey = 0x5A;
+
+template <size_t N>
+struct ObfuscatedText
+{
+    constexpr explicit ObfuscatedText(const char (&text)[N])
+        : bytes{}
+    {
+        for (size_t i = 0; i < N; ++i) {
+            bytes[i] = static_cast<char>(text[i] ^ SourceTextKey);
+        }
+    }
+
+    std::string Restore() const
+    {
+        std::string text(bytes, N - 1);
+        for (char& c : text) {
+            c = static_cast<char>(c ^ SourceTextKey);
+        }
+        return text;
+    }
+
+    char bytes[N];
+};
+
+constexpr ObfuscatedText<sizeof("GLTFWM_Formatter.cxx")> SourceFile("GLTFWM_Formatter.cxx");
+
+void LogCreateFailure(const Base_UTF16String& filePath, size_t size, const char* function, int line)
+{
+    auto& logger = Base_Logger::GlobalInstance();
+    if (!logger.CanAccept(ErrorLogLevel)) {
+        return;
+    }
+    Base_LoggerMessageBuffer message;
+    message << "Failed to create file " << filePath << " with size: " << size;
+    const std::string sourceFile = SourceFile.Restore();
+    logger.ForcedLog(ErrorLogLevel, Base_LoggerMessageConverter::ToString(message),
+                     Base_LoggerLocationInfo(sourceFile.c_str(), function, line));
+}
+
+// Creates the file at its final size and fills it through a mapping in one copy.
+bool WriteStream(const Base_UTF16String& filePath, const GLTFBase_MemoryStream& stream)
+{
+    const std::vector<char>& bytes = stream.vector();
+    boost::iostreams::mapped_file_sink sink;
+    try {
+        sink = Base_FileSystemHelper::MapFileForWrite(filePath, bytes.size());
+    } catch (...) {
+        LogCreateFailure(filePath, bytes.size(), __PRETTY_FUNCTION__, __LINE__);
+        return false;
+    }
+    if (sink.is_open()) {
+        std::memcpy(sink.data(), bytes.data(), bytes.size());
+        sink.close();
+    }
+    return true;
+}
+
+bool IsRecorded(const GLTFBase_StreamList& streams, const std::string& uri)
+{
+    for (const auto& entry : streams) {
+        if (uri.size() == entry.uri.size() && uri.compare(0, uri.size(), entry.uri.data(), entry.uri.size()) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}
+
+bool GLTFWM_Formatter::Format(const Base_UTF16String& path, GLTFBase_WriterContext& context)
+{
+    auto& builder = *context.bufferBuilder;
+    builder.Output(context.document);
+    context.document.asset.generator = GeneratorText;
+    const auto serializer = Microsoft::glTF::KHR::GetKHRExtensionSerializer();
+    const std::string json =
+        Microsoft::glTF::Serialize(context.document, serializer, Microsoft::glTF::SerializeFlags::Pretty);
+    if (json.empty()) {
+        return false;
+    }
+
+    Base_UTF16String folder;
+    Base_UTF16String fileName;
+    Base_Helper::FileDir(path, folder);
+    Base_Helper::FileName(path, fileName);
+    const std::string name = fileName.ToUTF8().Data();
+
+    auto& resourceWriter = builder.GetResourceWriter();
+    if (auto* glbWriter = dynamic_cast<Microsoft::glTF::GLBResourceWriter*>(&resourceWriter)) {
+        glbWriter->Flush(json, name);
+    } else {
+        // A target named like its own buffer file would get the buffer's stream.
+        if (IsRecorded(*context.streams, name)) {
+            return false;
+        }
+        resourceWriter.WriteExternal(name, json);
+    }
+
+    for (const auto& entry : *context.streams) {
+        const Base_UTF16String filePath = folder + Base_UTF16String(entry.uri);
+        if (!Base_Helper::PrepareWritingLocation(filePath) || !WriteStream(filePath, *entry.stream)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}
+}

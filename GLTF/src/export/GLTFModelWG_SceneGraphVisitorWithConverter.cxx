@@ -1,0 +1,44 @@
+#include "GLTFModelWG_SceneGraphVisitorWithConverter.hxx"
+
+#include "GLTFModelWG_SceneGraphConverter.hxx"
+
+namespace orbel {
+namespace internal {
+
+GLTFModelWG_SceneGraphVisitorWithConverter::GLTFModelWG_SceneGraphVisitorWithConverter(
+    GLTFModelWG_SceneGraphConverter& theConverter)
+    : converter(&theConverter)
+{
+}
+
+GLTFModelWG_SceneGraphVisitorWithConverter::~GLTFModelWG_SceneGraphVisitorWithConverter() = default;
+
+void GLTFModelWG_SceneGraphVisitorWithConverter::operator()(const ModelData_Part& part)
+{
+    (*converter)(part);
+}
+
+bool GLTFModelWG_SceneGraphVisitorWithConverter::VisitEnter(const ModelData_Instance& instance)
+{
+    converter->VisitEnter(instance);
+    return true;
+}
+
+bool GLTFModelWG_SceneGraphVisitorWithConverter::VisitEnter(const ModelData_Assembly& assembly)
+{
+    converter->VisitEnter(assembly);
+    return true;
+}
+
+void GLTFModelWG_SceneGraphVisitorWithConverter::VisitLeave(const ModelData_Instance& instance)
+{
+    converter->VisitLeave(instance);
+}
+
+void GLTFModelWG_SceneGraphVisitorWithConverter::VisitLeave(const ModelData_Assembly& assembly)
+{
+    converter->VisitLeave(assembly);
+}
+
+}
+}

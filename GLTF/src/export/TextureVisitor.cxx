@@ -1,0 +1,93 @@
+#include "TextureVisitor.hxx"
+
+#include "GLTFModelWG_TextureConverter.hxx"
+
+#include <Base_Helper.hxx>
+#include <ModelData_FileTexture.hxx>
+
+#include <string>
+
+namespace orbel {
+namespace internal {
+
+namespace {
+
+// Core texture types that have a glTF material slot.
+const int BaseColorTextureType = 1;
+const int OcclusionTextureType = 2;
+const int EmissiveTextureType = 3;
+const int NormalTextureType = 5;
+
+Microsoft::glTF::TextureInfo* SlotOf(int textureType, Microsoft::glTF::Material& material)
+{
+    switch (textureType) {
+    case BaseColorTextureType:
+        return &material.pbrMetallicRoughness.baseColorTexture;
+    case OcclusionTextureType:
+        return &material.occlusionTexture;
+    case EmissiveTextureType:
+        return &material.emissiveTexture;
+    case NormalTextureType:
+        return &material.normalTexture;
+    default:
+        return nullptr;
+    }
+}
+
+// An image of the document whose uri is exactly the file's bare name.
+std::string FindImage(const Microsoft::glTF::IndexedContainer<const Microsoft::glTF::Image>& images,
+                      const std::string& fileName)
+{
+    for (const auto& image : images.Elements()) {
+        if (image.uri == fileName) {
+            return image.id;
+        }
+    }
+    return {};
+}
+
+}
+
+TextureVisitor::TextureVisitor(Microsoft::glTF::Document& theDocument, Microsoft::glTF::Material& theMaterial)
+    : document(theDocument)
+    , material(theMaterial)
+{
+}
+
+TextureVisitor::~TextureVisitor() = default;
+
+void TextureVisitor::operator()(const ModelData_Texture&)
+{
+}
+
+void TextureVisitor::operator()(const ModelData_FileTexture& texture)
+{
+    const Base_UTF16String path = texture.FilePath();
+    // An image with neither uri nor buffer view is not valid glTF.
+    if (path.IsEmpty()) {
+        return;
+    }
+    Base_UTF16String fileName;
+    Base_Helper::FileName(path, fileName);
+
+    std::string imageId = FindImage(document.images, fileName.ToUTF8().Data());
+    if (imageId.empty()) {
+        Microsoft::glTF::Image image;
+        GLTFModelWG_TextureConverter::SetImageUri(path, image);
+        imageId = document.images.Append(std::move(image), Microsoft::glTF::AppendIdPolicy::GenerateOnEmpty).id;
+    }
+
+    Microsoft::glTF::Texture gltfTexture;
+    gltfTexture.source = imageId;
+    gltfTexture.sampler = GLTFModelWG_TextureConverter::CreateSampler(texture.Parameters(), document);
+    const std::string textureId =
+        document.textures.Append(std::move(gltfTexture), Microsoft::glTF::AppendIdPolicy::GenerateOnEmpty).id;
+
+    if (auto* slot = SlotOf(static_cast<int>(texture.Type()), material)) {
+        slot->index = textureId;
+        slot->texCoord = 0;
+    }
+}
+
+}
+}

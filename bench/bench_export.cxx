@@ -1,0 +1,330 @@
+// Write speed and memory of GLTF_Writer on generated models: one large mesh,
+// an assembly of 10 000 instances and a B-Rep assembly meshed on export, as
+// .glb and .gltf, with and without Draco; beside them Draco's own encoder on
+// the same mesh and a plain copy of a file of the output's size.
+// ORBEL_BENCH_LARGE=1 adds the meshes of 10^6 and 5*10^6 triangles.
+#include <GLTF_Writer.hxx>
+
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+
+#include <benchmark/benchmark.h>
+#include <draco/compression/encode.h>
+#include <draco/mesh/mesh.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace orbel;
+
+namespace {
+
+const double MiB = 1024.0 * 1024.0;
+
+// An n x n grid of vertices over a gentle wave, with normals: 2 (n - 1)^2 triangles.
+struct Grid
+{
+    explicit Grid(int64_t triangles)
+    {
+        n = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(triangles) / 2.0))) + 1;
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const double z = 50.0 * std::sin(x * 0.05) * std::cos(y * 0.05);
+                points.emplace_back(x * 10.0, y * 10.0, z);
+                normals.emplace_back(0.0f, 0.0f, 1.0f);
+            }
+        }
+        for (int y = 0; y + 1 < n; ++y) {
+            for (int x = 0; x + 1 < n; ++x) {
+                const int a = y * n + x;
+                indices.insert(indices.end(), {a, a + 1, a + n, a + 1, a + n + 1, a + n});
+            }
+        }
+    }
+
+    ModelData_IndexedTriangleSet TriangleSet() const
+    {
+        ModelData_IndexedTriangleSet set;
+        set.AddCoordinates(points.data(), static_cast<int>(points.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        set.AddNormals(normals.data(), static_cast<int>(normals.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+        return set;
+    }
+
+    int n = 0;
+    std::vector<ModelData_Point> points;
+    std::vector<internal::ModelData_BaseVector<float>> normals;
+    std::vector<int> indices;
+};
+
+ModelData_Part PolyPart(const char* name, const ModelData_IndexedTriangleSet& set)
+{
+    ModelData_Part part{Base_UTF16String(name)};
+    ModelData_PolyRepresentation representation;
+    representation.Add(set);
+    part.AddRepresentation(representation);
+    return part;
+}
+
+ModelData_Model MeshModel(int64_t triangles)
+{
+    ModelData_Model model;
+    model.AddRoot(PolyPart("grid", Grid(triangles).TriangleSet()));
+    return model;
+}
+
+ModelData_Model InstancedModel(int instances)
+{
+    const ModelData_Part part = PolyPart("cell", Grid(200).TriangleSet());
+    ModelData_Assembly assembly{Base_UTF16String("field")};
+    const int side = static_cast<int>(std::sqrt(instances));
+    for (int i = 0; i < instances; ++i) {
+        ModelData_Transformation placement;
+        placement.SetTranslationPart(ModelData_Vector((i % side) * 200.0, (i / side) * 200.0, 0.0));
+        assembly.AddInstance(part, placement);
+    }
+    ModelData_Model model;
+    model.AddRoot(assembly);
+    return model;
+}
+
+ModelData_Model BRepModel()
+{
+    ModelData_Assembly assembly{Base_UTF16String("machine")};
+    for (int i = 0; i < 20; ++i) {
+        ModelData_Part part{Base_UTF16String("solid")};
+        const double size = 10.0 + i;
+        part.AddRepresentation(ModelData_BRepRepresentation(
+            i % 2 ? BRepPrimAPI_MakeCylinder(size, 4 * size).Shape() : BRepPrimAPI_MakeSphere(size).Shape()));
+        for (int k = 0; k < 5; ++k) {
+            ModelData_Transformation placement;
+            placement.SetTranslationPart(ModelData_Vector(i * 100.0, k * 100.0, 0.0));
+            assembly.AddInstance(part, placement);
+        }
+    }
+    ModelData_Model model;
+    model.AddRoot(assembly);
+    return model;
+}
+
+std::filesystem::path OutputFolder()
+{
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / ("orbel-bench-export-" + std::to_string(getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+double MemoryMiB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) {
+            return std::stod(line.substr(std::string(field).size())) / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+// Lets VmHWM restart from the current resident size.
+void ResetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+uintmax_t OutputBytes(const std::filesystem::path& target)
+{
+    uintmax_t bytes = std::filesystem::file_size(target);
+    const auto buffer = std::filesystem::path(target).replace_extension(".bin");
+    if (target.extension() == ".gltf" && std::filesystem::exists(buffer)) {
+        bytes += std::filesystem::file_size(buffer);
+    }
+    return bytes;
+}
+
+void RunWrite(benchmark::State& state, const ModelData_Model& model, const std::string& name, bool draco)
+{
+    const auto target = OutputFolder() / name;
+    GLTF_Writer writer;
+    writer.Parameters().UseDracoCompression() = draco;
+    if (!writer.Transfer(model)) {
+        state.SkipWithError("empty model");
+        return;
+    }
+    double peak = 0.0;
+    double before = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetPeakMemory();
+        before = MemoryMiB("VmRSS:");
+        state.ResumeTiming();
+        if (!writer.WriteFile(Base_UTF16String(target.string().c_str()))) {
+            state.SkipWithError("write failed");
+            return;
+        }
+        state.PauseTiming();
+        peak = std::max(peak, MemoryMiB("VmHWM:") - before);
+        state.ResumeTiming();
+    }
+    const auto bytes = OutputBytes(target);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.counters["outMiB"] = bytes / MiB;
+    state.counters["peakMiB"] = peak;
+    state.counters["peak/out"] = peak / (bytes / MiB);
+}
+
+const char* Extension(int64_t glb)
+{
+    return glb ? ".glb" : ".gltf";
+}
+
+void BM_WriteMesh(benchmark::State& state)
+{
+    static std::map<int64_t, ModelData_Model> models;
+    auto& model = models.try_emplace(state.range(0), MeshModel(state.range(0))).first->second;
+    RunWrite(state, model, "mesh-" + std::to_string(state.range(0)) + Extension(state.range(1)), state.range(2));
+}
+
+void BM_WriteInstances(benchmark::State& state)
+{
+    static const ModelData_Model model = InstancedModel(10000);
+    RunWrite(state, model, std::string("instances") + Extension(state.range(0)), state.range(1));
+}
+
+void BM_WriteBRepAssembly(benchmark::State& state)
+{
+    // Meshing happens on the first write; every write prepares the parts again.
+    static const ModelData_Model model = BRepModel();
+    RunWrite(state, model, std::string("brep") + Extension(state.range(0)), state.range(1));
+}
+
+// Draco's own encoder on the same grid at the same settings.
+void BM_DracoEncoder(benchmark::State& state)
+{
+    const Grid grid(state.range(0));
+    for (auto _ : state) {
+        draco::Mesh mesh;
+        const size_t triangles = grid.indices.size() / 3;
+        for (size_t t = 0; t < triangles; ++t) {
+            mesh.SetFace(draco::FaceIndex(static_cast<uint32_t>(t)),
+                         {draco::PointIndex(grid.indices[3 * t]), draco::PointIndex(grid.indices[3 * t + 1]),
+                          draco::PointIndex(grid.indices[3 * t + 2])});
+        }
+        draco::PointAttribute position;
+        position.Init(draco::GeometryAttribute::POSITION, 3, draco::DT_FLOAT32, false, 0);
+        draco::PointAttribute normal;
+        normal.Init(draco::GeometryAttribute::NORMAL, 3, draco::DT_FLOAT32, false, 0);
+        auto* positions = mesh.attribute(mesh.AddAttribute(position, true, static_cast<uint32_t>(grid.points.size())));
+        auto* normals = mesh.attribute(mesh.AddAttribute(normal, true, static_cast<uint32_t>(grid.points.size())));
+        for (size_t i = 0; i < grid.points.size(); ++i) {
+            const float p[] = {static_cast<float>(grid.points[i].X() / 1000.0),
+                               static_cast<float>(grid.points[i].Y() / 1000.0),
+                               static_cast<float>(grid.points[i].Z() / 1000.0)};
+            const float v[] = {grid.normals[i].X(), grid.normals[i].Y(), grid.normals[i].Z()};
+            positions->SetAttributeValue(draco::AttributeValueIndex(static_cast<uint32_t>(i)), p);
+            normals->SetAttributeValue(draco::AttributeValueIndex(static_cast<uint32_t>(i)), v);
+        }
+        mesh.set_num_points(static_cast<uint32_t>(grid.points.size()));
+        draco::Encoder encoder;
+        encoder.SetTrackEncodedProperties(true);
+        encoder.SetSpeedOptions(0, 0);
+        draco::EncoderBuffer buffer;
+        if (!encoder.EncodeMeshToBuffer(mesh, &buffer).ok()) {
+            state.SkipWithError("Draco could not encode the grid");
+            return;
+        }
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+
+// A plain copy of the file that the plain .glb write of the same mesh made.
+void BM_CopyOutput(benchmark::State& state)
+{
+    const auto source = OutputFolder() / ("mesh-" + std::to_string(state.range(0)) + ".glb");
+    const auto copy = OutputFolder() / "copy.glb";
+    {
+        GLTF_Writer writer;
+        writer.Parameters().UseDracoCompression() = false;
+        writer.Transfer(MeshModel(state.range(0)));
+        writer.WriteFile(Base_UTF16String(source.string().c_str()));
+    }
+    const std::string command = "cp '" + source.string() + "' '" + copy.string() + "'";
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("cp failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * std::filesystem::file_size(source)));
+}
+
+std::vector<int64_t> MeshSizes()
+{
+    std::vector<int64_t> sizes = {10000, 100000};
+    if (std::getenv("ORBEL_BENCH_LARGE")) {
+        sizes.insert(sizes.end(), {1000000, 5000000});
+    }
+    return sizes;
+}
+
+void MeshArguments(benchmark::internal::Benchmark* b)
+{
+    for (const int64_t size : MeshSizes()) {
+        for (const int64_t glb : {1, 0}) {
+            for (const int64_t draco : {0, 1}) {
+                b->Args({size, glb, draco});
+            }
+        }
+    }
+}
+
+void SizeArguments(benchmark::internal::Benchmark* b)
+{
+    for (const int64_t size : MeshSizes()) {
+        b->Arg(size);
+    }
+}
+
+void FormatArguments(benchmark::internal::Benchmark* b)
+{
+    for (const int64_t glb : {1, 0}) {
+        for (const int64_t draco : {0, 1}) {
+            b->Args({glb, draco});
+        }
+    }
+}
+
+}
+
+BENCHMARK(BM_WriteMesh)->Apply(MeshArguments)->ArgNames({"triangles", "glb", "draco"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DracoEncoder)->Apply(SizeArguments)->ArgName("triangles")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyOutput)->Apply(SizeArguments)->ArgName("triangles")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteInstances)->Apply(FormatArguments)->ArgNames({"glb", "draco"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteBRepAssembly)->Apply(FormatArguments)->ArgNames({"glb", "draco"})->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    std::filesystem::remove_all(OutputFolder());
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,218 @@
+#include "ExportTestSupport.hxx"
+#include "PngImage.hxx"
+
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_FileTexture.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_PropertyTable.hxx>
+#include <ModelData_TextureSet.hxx>
+
+#include <BRepPrimAPI_MakeBox.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <string>
+
+using namespace orbel;
+using namespace orbel::test;
+
+namespace {
+
+ModelData_Transformation Translation(double x, double y, double z)
+{
+    ModelData_Transformation t;
+    t.SetTranslationPart(ModelData_Vector(x, y, z));
+    return t;
+}
+
+const rapidjson::Value& PrimitiveOf(const rapidjson::Document& json, const rapidjson::Value& node)
+{
+    return json["meshes"][node["mesh"].GetUint()]["primitives"][0];
+}
+
+const rapidjson::Value& AccessorOf(const rapidjson::Document& json, const rapidjson::Value& primitive,
+                                   const char* attribute)
+{
+    return json["accessors"][primitive["attributes"][attribute].GetUint()];
+}
+
+TEST(ExportModels, BRepBoxIsMeshedOnWrite)
+{
+    ModelData_Part part("box");
+    part.AddRepresentation(ModelData_BRepRepresentation(BRepPrimAPI_MakeBox(1000.0, 2000.0, 3000.0).Shape()));
+    TempFolder folder;
+    ASSERT_TRUE(Write(MakeModel({part}), folder.File("box.glb"), false));
+
+    const auto json = ReadJson(folder.File("box.glb"));
+    ASSERT_EQ(json["meshes"].Size(), 1u);
+    const auto& primitive = PrimitiveOf(json, json["nodes"][0]);
+    EXPECT_TRUE(primitive["attributes"].HasMember("NORMAL"));
+    EXPECT_EQ(json["accessors"][primitive["indices"].GetUint()]["count"].GetUint(), 12u * 3u);
+    const auto& position = AccessorOf(json, primitive, "POSITION");
+    EXPECT_FLOAT_EQ(position["max"][1].GetFloat(), 2.0f);
+    EXPECT_FLOAT_EQ(position["max"][2].GetFloat(), 3.0f);
+    // Meshing stays on the caller's part.
+    EXPECT_FALSE(part.PolyRepresentation(112).IsNull());
+    ORBEL_EXPECT_VALID_GLTF({folder.File("box.glb")});
+}
+
+TEST(ExportModels, InstancedAssemblySharesTheAccessorsOfItsPart)
+{
+    const auto part = MakePart("bolt", {MakeBoxMesh(10.0)});
+    ModelData_Assembly assembly("frame");
+    ModelData_Transformation turned;
+    turned.SetRotation(ModelData_Axis1Placement(ModelData_Point(0, 0, 0), ModelData_Direction(0, 0, 1)), M_PI / 2);
+    turned.SetTranslationPart(ModelData_Vector(0.0, 3000.0, 0.0));
+    assembly.AddInstance(part, Translation(1000.0, 0.0, 0.0), "first");
+    assembly.AddInstance(part, Translation(2000.0, 0.0, 0.0), "second");
+    assembly.AddInstance(part, turned, "third");
+    for (const bool draco : {false, true}) {
+        TempFolder folder;
+        ASSERT_TRUE(Write(MakeModel({assembly}), folder.File("frame.glb"), draco));
+
+        const auto json = ReadJson(folder.File("frame.glb"));
+        ASSERT_EQ(json["nodes"].Size(), 4u);
+        EXPECT_STREQ(json["nodes"][0]["name"].GetString(), "frame");
+        ASSERT_EQ(json["nodes"][0]["children"].Size(), 3u);
+        EXPECT_EQ(json["meshes"].Size(), 3u);
+        std::set<std::string> positions;
+        for (unsigned i = 1; i <= 3; ++i) {
+            const auto& primitive = PrimitiveOf(json, json["nodes"][i]);
+            positions.insert(std::to_string(primitive["attributes"]["POSITION"].GetUint()) + "/"
+                             + std::to_string(primitive["indices"].GetUint()));
+        }
+        EXPECT_EQ(positions.size(), 1u);
+        EXPECT_EQ(json["accessors"].Size(), 2u);
+        EXPECT_STREQ(json["nodes"][2]["name"].GetString(), "bolt");
+        EXPECT_FLOAT_EQ(json["nodes"][2]["translation"][0].GetFloat(), 2.0f);
+        EXPECT_FLOAT_EQ(json["nodes"][3]["rotation"][2].GetFloat(), static_cast<float>(std::sin(M_PI / 4)));
+        EXPECT_FLOAT_EQ(json["nodes"][3]["translation"][1].GetFloat(), 3.0f);
+        ORBEL_EXPECT_VALID_GLTF({folder.File("frame.glb")});
+    }
+}
+
+TEST(ExportModels, PolylinesBecomeLineSegments)
+{
+    const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(1500, -250, 0),
+                                       ModelData_Point(1500, 0, 0), ModelData_Point(0, 0, 1000)},
+                                      {ModelData_Point(0, 0, 0)}});
+    TempFolder folder;
+    ASSERT_TRUE(Write(MakeModel({MakePart("wire", {lines})}), folder.File("wire.gltf")));
+
+    const auto json = ReadJson(folder.File("wire.gltf"));
+    const auto& primitive = PrimitiveOf(json, json["nodes"][0]);
+    EXPECT_EQ(primitive["mode"].GetInt(), 1);
+    EXPECT_FALSE(primitive.HasMember("indices"));
+    const auto& position = AccessorOf(json, primitive, "POSITION");
+    EXPECT_EQ(position["count"].GetUint(), 6u);
+    EXPECT_FLOAT_EQ(position["min"][1].GetFloat(), -0.25f);
+    EXPECT_FLOAT_EQ(position["max"][0].GetFloat(), 1.5f);
+    ORBEL_EXPECT_VALID_GLTF({folder.File("wire.gltf")});
+}
+
+TEST(ExportModels, ColoursAndATexture)
+{
+    TempFolder folder;
+    std::ofstream(folder.File("red.png"), std::ios::binary) << MakePng(4, 255, 0, 0);
+
+    const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}};
+    const ModelData_Color colors[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 0.5f}};
+    const ModelData_Point2d uvs[] = {{0, 0}, {1, 0}, {0.25, 0.2}};
+    const int corner[] = {0, 1, 2};
+    ModelData_IndexedTriangleSet triangle;
+    triangle.AddCoordinates(corners, 3, corner, 3);
+    triangle.AddColors(colors, 3, corner, 3);
+    triangle.AddUVCoordinates(uvs, 3, corner, 3);
+
+    ModelData_FileTexture texture;
+    texture.SetType(ModelData_TT_BaseColor);
+    texture.SetFilePath(Base_UTF16String(folder.File("red.png").c_str()));
+    ModelData_TextureSet textures;
+    textures.Add(texture);
+    ModelData_Appearance appearance;
+    appearance.Set(ModelData_Color(0.2f, 0.4f, 0.6f, 1.0f));
+    appearance.SetTextureSet(textures);
+    auto part = MakePart("painted", {triangle});
+    part.SetAppearance(appearance);
+
+    for (const bool draco : {false, true}) {
+        ASSERT_TRUE(Write(MakeModel({part}), folder.File("painted.glb"), draco));
+        const auto json = ReadJson(folder.File("painted.glb"));
+        const auto& primitive = PrimitiveOf(json, json["nodes"][0]);
+        EXPECT_STREQ(AccessorOf(json, primitive, "COLOR_0")["type"].GetString(), "VEC4");
+        const auto& material = json["materials"][primitive["material"].GetUint()];
+        EXPECT_STREQ(material["alphaMode"].GetString(), "MASK");
+        EXPECT_TRUE(material["doubleSided"].GetBool());
+        EXPECT_FLOAT_EQ(material["pbrMetallicRoughness"]["baseColorFactor"][1].GetFloat(), 0.4f);
+        const auto& baseTexture = material["pbrMetallicRoughness"]["baseColorTexture"];
+        const auto& gltfTexture = json["textures"][baseTexture["index"].GetUint()];
+        const std::string uri = json["images"][gltfTexture["source"].GetUint()]["uri"].GetString();
+        EXPECT_EQ(uri.rfind("data:image/png;base64,", 0), 0u);
+        EXPECT_TRUE(gltfTexture.HasMember("sampler"));
+        ORBEL_EXPECT_VALID_GLTF({folder.File("painted.glb")});
+    }
+}
+
+TEST(ExportModels, ExtrasOfEveryKind)
+{
+    ModelData_PropertyTable instanceProperties;
+    instanceProperties.Add("count", 3);
+    instanceProperties.Add("shared", 1);
+    ModelData_PropertyTable partProperties;
+    partProperties.Add("big", 1LL << 40);
+    partProperties.Add("ratio", 0.5f);
+    partProperties.Add("length", 12.25);
+    partProperties.Add("label", Base_UTF16String("fl\xC3\xBC" "gel"));
+    partProperties.Add("made", ModelData_PropertyTable::TimeType{86400 * 365});
+    partProperties.Add("a/b~c", ModelData_Point(1, 2, 3));
+    partProperties.Add("bounds", ModelData_Box(ModelData_Point(0, 0, 0), ModelData_Point(4, 5, 6)));
+    partProperties.Add("shared", 2.5);
+
+    auto part = MakePart("tagged", {MakeBoxMesh(10.0)});
+    part.AddProperties(partProperties);
+    ModelData_Assembly root("root");
+    root.AddInstance(part, Translation(0, 0, 1), "").AddProperties(instanceProperties);
+    TempFolder folder;
+    ASSERT_TRUE(Write(MakeModel({root}), folder.File("tagged.gltf")));
+
+    const auto json = ReadJson(folder.File("tagged.gltf"));
+    EXPECT_FALSE(json["nodes"][0].HasMember("extras"));
+    const auto& extras = json["nodes"][1]["extras"];
+    EXPECT_EQ(extras["count"].GetInt(), 3);
+    EXPECT_EQ(extras["big"].GetInt64(), 1LL << 40);
+    EXPECT_DOUBLE_EQ(extras["ratio"].GetDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(extras["length"].GetDouble(), 12.25);
+    EXPECT_STREQ(extras["label"].GetString(), "fl\xC3\xBC" "gel");
+    EXPECT_EQ(std::string(extras["made"].GetString()).size(), 19u);
+    ASSERT_TRUE(extras["a/b~c"].IsArray());
+    EXPECT_DOUBLE_EQ(extras["a/b~c"][2].GetDouble(), 3.0);
+    EXPECT_STREQ(extras["bounds"].MemberBegin()->name.GetString(), "min");
+    EXPECT_DOUBLE_EQ(extras["bounds"]["max"][1].GetDouble(), 5.0);
+    // The element's table is visited after the instance's.
+    EXPECT_DOUBLE_EQ(extras["shared"].GetDouble(), 2.5);
+    ORBEL_EXPECT_VALID_GLTF({folder.File("tagged.gltf")});
+}
+
+TEST(ExportModels, YUpIsAppliedOncePerWrite)
+{
+    const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(0, 0, 1000)}});
+    const auto model = MakeModel({MakePart("mast", {lines})});
+    TempFolder folder;
+    GLTF_Writer writer;
+    writer.Parameters().UseOYAsUpAxis() = true;
+    ASSERT_TRUE(writer.Transfer(model));
+    for (const char* name : {"first.glb", "second.glb"}) {
+        ASSERT_TRUE(writer.WriteFile(Base_UTF16String(folder.File(name).c_str())));
+        const auto json = ReadJson(folder.File(name));
+        const auto& position = AccessorOf(json, PrimitiveOf(json, json["nodes"][0]), "POSITION");
+        EXPECT_FLOAT_EQ(position["max"][1].GetFloat(), 1.0f) << name;
+        EXPECT_FLOAT_EQ(position["max"][2].GetFloat(), 0.0f) << name;
+    }
+    ORBEL_EXPECT_VALID_GLTF({folder.File("first.glb"), folder.File("second.glb")});
+}
+
+}

@@ -1,0 +1,206 @@
+#include "ExportTestSupport.hxx"
+
+#include <GLTF_Writer.hxx>
+
+#include <Base_Logger.hxx>
+#include <Base_ProgressStatus.hxx>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace orbel;
+using namespace orbel::test;
+
+namespace {
+
+using Format = GLTF_WriterParameters::GLTFFormatType;
+
+ModelData_Model BoxModel()
+{
+    return MakeModel({MakePart("box", {MakeBoxMesh(1000.0)})});
+}
+
+bool IsGlb(const std::string& path)
+{
+    return ReadBytes(path).compare(0, 4, "glTF") == 0;
+}
+
+// Captures what the module logs while it lives.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        Base_Logger::GlobalInstance().SetSink(
+            [this](int level, const Base_UTF16String& message, const Base_LoggerLocationInfo&) {
+                lines.push_back(std::to_string(level) + " " + message.ToUTF8().Data());
+            });
+    }
+    ~LogCapture() { Base_Logger::GlobalInstance().SetSink(nullptr); }
+
+    std::vector<std::string> lines;
+};
+
+struct FormatCase
+{
+    Format formatBefore;
+    std::string target;
+    std::vector<std::string> files;
+    bool glb;
+    Format formatAfter;
+};
+
+class WriterFormat : public testing::TestWithParam<FormatCase>
+{
+};
+
+TEST_P(WriterFormat, TargetExtensionChoosesTheFiles)
+{
+    const FormatCase& c = GetParam();
+    TempFolder folder;
+    GLTF_Writer writer;
+    writer.Parameters().GLTFFormat() = c.formatBefore;
+    ASSERT_TRUE(Write(BoxModel(), folder.File(c.target), writer));
+
+    EXPECT_EQ(folder.Files(), c.files);
+    EXPECT_EQ(IsGlb(folder.File(c.target)), c.glb);
+    EXPECT_EQ(writer.Parameters().GLTFFormat(), c.formatAfter);
+    std::vector<std::string> paths;
+    for (const auto& name : c.files) {
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".bin") != 0) {
+            paths.push_back(folder.File(name));
+        }
+    }
+    ORBEL_EXPECT_VALID_GLTF(paths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriterFormat,
+    testing::Values(FormatCase{Format::Binary, "model.gltf", {"model.bin", "model.gltf"}, false, Format::Text},
+                    FormatCase{Format::Text, "model.glb", {"model.glb"}, true, Format::Binary},
+                    FormatCase{Format::Binary, "MODEL.GLB", {"MODEL.GLB"}, true, Format::Binary},
+                    FormatCase{Format::Binary, "model.out", {"model.out"}, true, Format::Binary},
+                    FormatCase{Format::Text, "model.dat", {"model.bin", "model.dat"}, false, Format::Text}));
+
+TEST(Writer, BufferAndGeneratorOfEachFormat)
+{
+    TempFolder folder;
+    ASSERT_TRUE(Write(BoxModel(), folder.File("model.gltf")));
+    ASSERT_TRUE(Write(BoxModel(), folder.File("model.glb")));
+
+    const auto text = ReadJson(folder.File("model.gltf"));
+    ASSERT_EQ(text["buffers"].Size(), 1u);
+    EXPECT_STREQ(text["buffers"][0]["uri"].GetString(), "model.bin");
+    EXPECT_EQ(text["buffers"][0]["byteLength"].GetUint64(), std::filesystem::file_size(folder.File("model.bin")));
+
+    const auto binary = ReadJson(folder.File("model.glb"));
+    ASSERT_EQ(binary["buffers"].Size(), 1u);
+    EXPECT_FALSE(binary["buffers"][0].HasMember("uri"));
+
+    for (const auto* document : {&text, &binary}) {
+        const std::string generator = (*document)["asset"]["generator"].GetString();
+        EXPECT_EQ(generator.rfind("Quillar 3.24.2 (", 0), 0u) << generator;
+        EXPECT_EQ(generator.back(), ')') << generator;
+    }
+    // The pretty form, indented by four blanks, also inside the GLB.
+    EXPECT_NE(JsonText(folder.File("model.gltf")).find("\n    \"asset\""), std::string::npos);
+    EXPECT_NE(JsonText(folder.File("model.glb")).find("\n    \"asset\""), std::string::npos);
+}
+
+TEST(Writer, WriteFileBeforeTransferWritesNothingButSetsTheFormat)
+{
+    TempFolder folder;
+    GLTF_Writer writer;
+    EXPECT_FALSE(writer.WriteFile(Base_UTF16String(folder.File("model.gltf").c_str())));
+    EXPECT_TRUE(folder.Files().empty());
+    EXPECT_EQ(writer.Parameters().GLTFFormat(), Format::Text);
+}
+
+TEST(Writer, EmptyTransferKeepsTheEarlierModel)
+{
+    TempFolder folder;
+    GLTF_Writer writer;
+    ASSERT_TRUE(writer.Transfer(BoxModel()));
+    EXPECT_FALSE(writer.Transfer(ModelData_Model()));
+    EXPECT_TRUE(writer.WriteFile(Base_UTF16String(folder.File("model.glb").c_str())));
+    EXPECT_EQ(ReadJson(folder.File("model.glb"))["meshes"].Size(), 1u);
+}
+
+TEST(Writer, ParametersAreSharedByCopies)
+{
+    GLTF_Writer writer;
+    GLTF_WriterParameters copy = writer.Parameters();
+    EXPECT_EQ(copy.GLTFFormat(), Format::Binary);
+    EXPECT_TRUE(copy.UseDracoCompression());
+    copy.UseDracoCompression() = false;
+    EXPECT_FALSE(writer.Parameters().UseDracoCompression());
+}
+
+TEST(Writer, DracoIsDeclaredEvenWithoutTriangles)
+{
+    TempFolder folder;
+    const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(1000, 0, 0)}});
+    ASSERT_TRUE(Write(MakeModel({MakePart("wire", {lines})}), folder.File("wire.glb")));
+
+    const auto json = ReadJson(folder.File("wire.glb"));
+    for (const char* member : {"extensionsUsed", "extensionsRequired"}) {
+        ASSERT_EQ(json[member].Size(), 1u);
+        EXPECT_STREQ(json[member][0].GetString(), "KHR_draco_mesh_compression");
+    }
+    EXPECT_FALSE(json["meshes"][0]["primitives"][0].HasMember("extensions"));
+    ORBEL_EXPECT_VALID_GLTF({folder.File("wire.glb")});
+}
+
+TEST(Writer, CancellationDuringTheLastPartWritesNothing)
+{
+    TempFolder folder;
+    GLTF_Writer writer;
+    const Base_ProgressStatus status = writer.ProgressStatus();
+    // Cancelled once the only part has been worked, after the check before it.
+    status.SetObserver([](const Base_ProgressStatus& s) {
+        if (s.Value() > 0.0f) {
+            s.Cancel();
+        }
+    });
+    EXPECT_FALSE(Write(BoxModel(), folder.File("model.glb"), writer));
+    EXPECT_TRUE(status.WasCanceled());
+    EXPECT_TRUE(folder.Files().empty());
+}
+
+TEST(Writer, TargetThatIsAFolderIsLoggedAndFails)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.File("model.glb"));
+    LogCapture log;
+    EXPECT_FALSE(Write(BoxModel(), folder.File("model.glb")));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].rfind("4 Failed to create file " + folder.File("model.glb") + " with size: ", 0), 0u)
+        << log.lines[0];
+}
+
+TEST(Writer, SecondFileThatCannotBeMappedLeavesTheFirst)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.File("model.gltf"));
+    LogCapture log;
+    EXPECT_FALSE(Write(BoxModel(), folder.File("model.gltf")));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(folder.File("model.gltf") + " with size: "), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("model.bin")));
+}
+
+TEST(Writer, FolderUnderARegularFileFailsWithoutMessage)
+{
+    TempFolder folder;
+    std::ofstream(folder.File("plain")) << "not a folder";
+    LogCapture log;
+    EXPECT_FALSE(Write(BoxModel(), folder.File("plain/model.glb")));
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"plain"});
+}
+
+}
