@@ -1,4 +1,5 @@
 #include <GLTF_ReaderParameters.hxx>
+#include <GLTF_Writer.hxx>
 #include <GLTF_WriterParameters.hxx>
 
 #include "GLTF_ReaderParametersImpl.hxx"
@@ -45,6 +46,22 @@ TEST(GLTF_WriterParametersTest, NewParametersWriteBinaryWithDraco)
     EXPECT_NE(dynamic_cast<internal::GLTF_WriterParametersImpl*>(parameters.Impl().get()), nullptr);
 }
 
+TEST(GLTF_WriterParametersTest, CopiesAndWritersShareOneImplementation)
+{
+    GLTF_WriterParameters parameters;
+    GLTF_WriterParameters copy = parameters;
+    GLTF_Writer writer;
+    writer.Parameters() = parameters;
+
+    copy.UseDracoCompression() = false;
+    copy.GLTFFormat() = GLTF_WriterParameters::Text;
+
+    EXPECT_FALSE(parameters.UseDracoCompression());
+    EXPECT_FALSE(writer.Parameters().UseDracoCompression());
+    EXPECT_EQ(parameters.GLTFFormat(), GLTF_WriterParameters::Text);
+    EXPECT_EQ(writer.Parameters().GLTFFormat(), GLTF_WriterParameters::Text);
+    EXPECT_EQ(writer.Parameters().Impl(), parameters.Impl());
+}
 
 TEST(GLTF_WriterParametersTest, NewObjectsShareNothing)
 {
