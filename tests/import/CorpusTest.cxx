@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <filesystem>
 #include <tuple>
@@ -94,23 +96,39 @@ TEST(Corpus, EveryFileReads)
     }
 }
 
+namespace {
+
+// Draco reorders vertices, so every corner of one file is matched with the nearest corner of the other.
+double FarthestUnmatchedCorner(const Loaded& from, const Loaded& to)
+{
+    double farthest = 0.0;
+    for (const auto& [x, y, z] : from.corners) {
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const auto& [u, v, w] : to.corners) {
+            nearest = std::min(nearest, std::max({std::abs(x - u), std::abs(y - v), std::abs(z - w)}));
+        }
+        farthest = std::max(farthest, nearest);
+    }
+    return farthest;
+}
+
+} // namespace
+
 TEST(Corpus, DracoAndPlainGiveTheSamePositions)
 {
     SKIP_WITHOUT_CORPUS();
     const std::pair<const char*, const char*> pairs[] = {
         {"valid/Box/glTF_Binary/Box.glb", "valid/Box/glTF_Binary/Box_Draco.glb"},
         {"valid/Box/glTF_Binary/Box.glb", "draco/Box.glb"},
+        {"valid/VertexColorTest/glTF/VertexColorTest.gltf", "draco/VertexColorTest.glb"},
     };
     for (const auto& [plain, draco] : pairs) {
         const Loaded a = Load(Corpus() / plain);
         const Loaded b = Load(Corpus() / draco);
         ASSERT_EQ(a.triangles, b.triangles) << draco;
         ASSERT_EQ(a.corners.size(), b.corners.size()) << draco;
-        // Draco quantises positions; a box of 1 m sides is kept within a millimetre.
-        for (size_t i = 0; i < a.corners.size(); ++i) {
-            EXPECT_NEAR(std::get<0>(a.corners[i]), std::get<0>(b.corners[i]), 1.0) << draco << " " << i;
-            EXPECT_NEAR(std::get<1>(a.corners[i]), std::get<1>(b.corners[i]), 1.0) << draco << " " << i;
-            EXPECT_NEAR(std::get<2>(a.corners[i]), std::get<2>(b.corners[i]), 1.0) << draco << " " << i;
-        }
+        // Draco quantises positions; these models of about 1 m are kept within a millimetre.
+        EXPECT_LT(FarthestUnmatchedCorner(a, b), 1.0) << draco;
+        EXPECT_LT(FarthestUnmatchedCorner(b, a), 1.0) << draco;
     }
 }
