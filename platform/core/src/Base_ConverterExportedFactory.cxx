@@ -1,0 +1,9 @@
+#include "Base_ConverterExportedFactory.hxx"
+
+namespace orbel {
+namespace internal {
+
+Base_ConverterExportedFactory::~Base_ConverterExportedFactory() = default;
+
+}
+}
