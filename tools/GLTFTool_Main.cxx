@@ -1,4 +1,5 @@
 #include "GLTFTool_Convert.hxx"
+#include "GLTFTool_Demo.hxx"
 #include "GLTFTool_Info.hxx"
 
 #include <cstdio>
@@ -18,6 +19,7 @@ struct Verb
 
 const Verb Verbs[] = {
     {"convert", &GLTFTool_Convert},
+    {"demo", &GLTFTool_Demo},
     {"info", &GLTFTool_Info},
 };
 
