@@ -314,11 +314,11 @@ void FormatArguments(benchmark::internal::Benchmark* b)
 
 }
 
-BENCHMARK(BM_WriteMesh)->Apply(MeshArguments)->ArgNames({"triangles", "glb", "draco"})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DracoEncoder)->Apply(SizeArguments)->ArgName("triangles")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyOutput)->Apply(SizeArguments)->ArgName("triangles")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteInstances)->Apply(FormatArguments)->ArgNames({"glb", "draco"})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteBRepAssembly)->Apply(FormatArguments)->ArgNames({"glb", "draco"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteMesh)->Apply(MeshArguments)->ArgNames({"triangles", "glb", "draco"})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DracoEncoder)->Apply(SizeArguments)->ArgName("triangles")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyOutput)->Apply(SizeArguments)->ArgName("triangles")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteInstances)->Apply(FormatArguments)->ArgNames({"glb", "draco"})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteBRepAssembly)->Apply(FormatArguments)->ArgNames({"glb", "draco"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

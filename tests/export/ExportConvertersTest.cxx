@@ -1,5 +1,6 @@
 #include "ExportTestSupport.hxx"
 
+#include "GLTFBase_StreamWriter.hxx"
 #include "GLTFBase_WriterContext.hxx"
 #include "GLTFModelWG_AppearanceStack.hxx"
 #include "GLTFModelWG_ITSConverter.hxx"
@@ -47,6 +48,36 @@ struct Context
     GLTF_WriterParameters parameters;
     std::unique_ptr<GLTFBase_WriterContext> context;
 };
+
+TEST(WriterContext, BufferOfEachFormat)
+{
+    GLTF_WriterParameters parameters;
+    parameters.GLTFFormat() = GLTF_WriterParameters::Text;
+    GLTFBase_WriterContext text(parameters, Base_CoreString("model"));
+    parameters.GLTFFormat() = GLTF_WriterParameters::Binary;
+    GLTFBase_WriterContext binary(parameters, Base_CoreString("model"));
+    for (auto* context : {&text, &binary}) {
+        context->bufferBuilder->AddBufferView(std::string("data").data(), 4);
+        context->bufferBuilder->Output(context->document);
+    }
+    EXPECT_EQ(text.document.buffers.Front().id, "model");
+    EXPECT_EQ(text.document.buffers.Front().uri, "model.bin");
+    EXPECT_EQ(binary.document.buffers.Front().id, "binary_glTF");
+    EXPECT_TRUE(binary.document.buffers.Front().uri.empty());
+}
+
+TEST(WriterContext, EveryOutputStreamIsNewAndRecorded)
+{
+    auto streams = std::make_shared<GLTFBase_StreamList>();
+    const GLTFBase_StreamWriter writer(streams);
+    const auto first = writer.GetOutputStream("model.bin");
+    const auto second = writer.GetOutputStream("model.bin");
+    EXPECT_NE(first, second);
+    ASSERT_EQ(streams->size(), 2u);
+    EXPECT_EQ((*streams)[1].uri, "model.bin");
+    *second << "bytes";
+    EXPECT_EQ(std::string((*streams)[1].stream->vector().data(), 5), "bytes");
+}
 
 ModelData_IndexedTriangleSet Square(bool withNormalsAndUVs)
 {
@@ -173,6 +204,14 @@ struct PolyLineCase
     std::vector<int> vertexCounts;
     uint64_t writtenVertices; // 0: nothing to write
 };
+
+void PrintTo(const PolyLineCase& c, std::ostream* os)
+{
+    *os << c.vertexCounts.size() << " polylines";
+    for (const int count : c.vertexCounts) {
+        *os << ' ' << count;
+    }
+}
 
 class PolyLineExport : public testing::TestWithParam<PolyLineCase>
 {

@@ -44,6 +44,11 @@ struct WriteCase
     bool validate = true;
 };
 
+void PrintTo(const WriteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 void NoSettings(GLTF_Writer&) {}
 void NoCheck(const rapidjson::Document&) {}
 

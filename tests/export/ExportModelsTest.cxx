@@ -5,6 +5,7 @@
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_FileTexture.hxx>
 #include <ModelData_Instance.hxx>
+#include <ModelData_PMITable.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <ModelData_TextureSet.hxx>
 
@@ -213,6 +214,55 @@ TEST(ExportModels, YUpIsAppliedOncePerWrite)
         EXPECT_FLOAT_EQ(position["max"][2].GetFloat(), 0.0f) << name;
     }
     ORBEL_EXPECT_VALID_GLTF({folder.File("first.glb"), folder.File("second.glb")});
+}
+
+}
+
+namespace {
+
+ModelData_PMITable Annotation(const char* name)
+{
+    ModelData_PMITable table{Base_UTF16String(name)};
+    table.AddGraphicalElement(MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(100, 0, 0)}}));
+    return table;
+}
+
+TEST(ExportModels, NodesOfPartsShapesAndPMI)
+{
+    auto shapes = MakePart("", {MakeBoxMesh(1.0), MakeBoxMesh(2.0), MakeBoxMesh(3.0)});
+    ModelData_Assembly assembly("housing");
+    assembly.SetPMI(Annotation("datum"));
+    assembly.AddInstance(shapes, ModelData_Transformation(), "named by instance");
+    ModelData_Assembly root("root");
+    ModelData_Instance placed = root.AddInstance(assembly, Translation(0, 0, 5000), "placed");
+    placed.SetPMI(Annotation("note"));
+
+    TempFolder folder;
+    GLTF_Writer writer;
+    writer.Parameters().WritePMI() = true;
+    ASSERT_TRUE(Write(MakeModel({root}), folder.File("pmi.glb"), writer));
+
+    const auto json = ReadJson(folder.File("pmi.glb"));
+    const auto& nodes = json["nodes"];
+    auto name = [&](unsigned i) { return std::string(nodes[i]["name"].GetString()); };
+    // root, the wrapper (placed like the instance), the instance's PMI, the
+    // assembly's PMI, the assembly, the part and its three shapes.
+    ASSERT_EQ(nodes.Size(), 9u);
+    EXPECT_EQ(name(1), "housing");
+    EXPECT_FLOAT_EQ(nodes[1]["translation"][2].GetFloat(), 5.0f);
+    ASSERT_EQ(nodes[1]["children"].Size(), 3u);
+    EXPECT_EQ(name(2), "note");
+    EXPECT_EQ(name(3), "datum");
+    EXPECT_EQ(name(4), "housing");
+    EXPECT_FALSE(nodes[4].HasMember("translation"));
+    EXPECT_EQ(name(5), "named by instance");
+    EXPECT_FALSE(nodes[5].HasMember("mesh"));
+    ASSERT_EQ(nodes[5]["children"].Size(), 3u);
+    for (unsigned i = 6; i < 9; ++i) {
+        EXPECT_TRUE(nodes[i].HasMember("mesh"));
+    }
+    EXPECT_EQ(json["meshes"][nodes[2]["mesh"].GetUint()]["primitives"][0]["mode"].GetInt(), 1);
+    ORBEL_EXPECT_VALID_GLTF({folder.File("pmi.glb")});
 }
 
 }

@@ -54,6 +54,11 @@ struct FormatCase
     Format formatAfter;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << c.target << " with format " << c.formatBefore;
+}
+
 class WriterFormat : public testing::TestWithParam<FormatCase>
 {
 };

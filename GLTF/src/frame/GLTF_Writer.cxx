@@ -4,17 +4,8 @@
 
 namespace orbel {
 
-namespace {
-
-internal::GLTF_WriterImpl* MakeImpl()
-{
-    return new internal::GLTF_WriterImpl();
-}
-
-}
-
 GLTF_Writer::GLTF_Writer()
-    : Base_Writer(MakeImpl())
+    : Base_Writer(new internal::GLTF_WriterImpl())
 {
 }
 
