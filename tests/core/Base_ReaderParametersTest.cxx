@@ -120,7 +120,9 @@ TEST(Base_ReaderParametersTest, ImpossibleStoredValuesAreRefused)
     const std::string bytes = Save(impl);
     const size_t unitAt = bytes.size() - 5;
     const size_t flagAt = bytes.size() - 1;
-    for (const auto& [at, value] : {std::pair<size_t, char>{unitAt, 9}, {unitAt + 3, '\x80'}, {flagAt, 2}}) {
+    const size_t baseVersionAt = unitAt - 4;
+    for (const auto& [at, value] :
+         {std::pair<size_t, char>{unitAt, 9}, {unitAt + 3, '\x80'}, {flagAt, 2}, {baseVersionAt, 1}}) {
         std::string corrupt = bytes;
         corrupt[at] = value;
         DerivedImpl target;

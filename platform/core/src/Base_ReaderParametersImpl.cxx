@@ -3,6 +3,7 @@
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/binary_iarchive.hpp>
 #include <boost/archive/binary_oarchive.hpp>
+#include <boost/serialization/version.hpp>
 
 #include <cstdint>
 
@@ -40,13 +41,17 @@ bool ToBool(uint8_t value)
 Base_ReaderParametersImpl::~Base_ReaderParametersImpl() = default;
 
 template<class Archive>
-void Base_ReaderParametersImpl::serialize(Archive& archive, const unsigned int /*version*/)
+void Base_ReaderParametersImpl::serialize(Archive& archive, const unsigned int version)
 {
     if constexpr (Archive::is_saving::value) {
         int32_t lengthUnit = LengthUnit;
         uint8_t readPMI = ReadPMI ? 1 : 0;
         archive << lengthUnit << readPMI;
     } else {
+        // The archive itself lets a newer class version through.
+        if (version > boost::serialization::version<Base_ReaderParametersImpl>::value) {
+            throw boost::archive::archive_exception(boost::archive::archive_exception::unsupported_class_version);
+        }
         int32_t lengthUnit = 0;
         uint8_t readPMI = 0;
         archive >> lengthUnit >> readPMI;
