@@ -47,7 +47,7 @@ TEST(Base_ProgressScopeTest, NestedScopesShareTheParentRange)
 TEST(Base_ProgressScopeTest, RemainingWeightTakesWhatIsLeft)
 {
     const Base_ProgressStatus status;
-    Base_ProgressScope outer(status);
+    Base_ProgressScope outer(status, Base_ProgressScope::Remaining);
     outer.Increment(60.0f);
     {
         Base_ProgressScope rest(outer, Base_ProgressScope::Remaining);
@@ -72,7 +72,7 @@ TEST(Base_ProgressScopeTest, NeverDividesByZero)
         SCOPED_TRACE(range.max);
         const Base_ProgressStatus status;
         {
-            Base_ProgressScope outer(status);
+            Base_ProgressScope outer(status, Base_ProgressScope::Remaining);
             outer.SetRange(range.min, range.max);
             EXPECT_EQ(status.Value(), 100.0f);
             Base_ProgressScope child(outer, 1.0f);
@@ -88,7 +88,7 @@ TEST(Base_ProgressScopeTest, ScopesLeaveCancellationAlone)
     const Base_ProgressStatus status;
     status.Cancel();
     {
-        Base_ProgressScope scope(status);
+        Base_ProgressScope scope(status, Base_ProgressScope::Remaining);
         scope.Increment();
     }
     EXPECT_TRUE(status.WasCanceled());

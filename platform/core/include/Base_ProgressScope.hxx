@@ -16,8 +16,8 @@ public:
     static constexpr float Remaining = -1.0f;
 
     // The weight is meaningless at the top: the scope covers everything.
-    Base_ProgressScope(const Base_ProgressStatus& status, float weight = Remaining);
-    Base_ProgressScope(Base_ProgressScope& parent, float weight = Remaining);
+    Base_ProgressScope(const Base_ProgressStatus& status, float weight);
+    Base_ProgressScope(Base_ProgressScope& parent, float weight);
     ~Base_ProgressScope();
 
     Base_ProgressScope(const Base_ProgressScope&) = delete;
