@@ -7,7 +7,7 @@
 
 namespace orbel {
 
-// Builds the text of a log message piece by piece.
+// Builds the text of a log message one value at a time.
 class Base_LoggerMessageBuffer
 {
 public:
