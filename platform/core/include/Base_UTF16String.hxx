@@ -27,6 +27,11 @@ public:
     explicit Base_UTF16String(const std::string& utf8);
     explicit Base_UTF16String(const Base_CoreString& utf8);
     explicit Base_UTF16String(const TCollection_ExtendedString& text);
+    // One code point per wide character up to the first NUL; values that are
+    // no code point become U+FFFD. Null gives an empty text.
+    explicit Base_UTF16String(const wchar_t* wide);
+    // Takes the code units as they are.
+    explicit Base_UTF16String(CodeUnits units) noexcept;
 
     // Always valid UTF-8: a lone surrogate becomes U+FFFD.
     Base_String ToUTF8() const;

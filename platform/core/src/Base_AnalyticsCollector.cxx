@@ -46,8 +46,9 @@ std::string ReaderSummary(const Base_ReaderParameters& parameters)
     if (!impl) {
         return NoImplementation;
     }
+    const auto& object = *impl;
     std::ostringstream text;
-    text << boost::core::demangle(typeid(*impl).name()) << " LengthUnit=" << impl->LengthUnit
+    text << boost::core::demangle(typeid(object).name()) << " LengthUnit=" << impl->LengthUnit
          << " ReadPMI=" << impl->ReadPMI;
     return text.str();
 }
@@ -58,8 +59,9 @@ std::string WriterSummary(const Base_WriterParameters& parameters)
     if (!impl) {
         return NoImplementation;
     }
+    const auto& object = *impl;
     std::ostringstream text;
-    text << boost::core::demangle(typeid(*impl).name()) << " WritePMI=" << impl->WritePMI
+    text << boost::core::demangle(typeid(object).name()) << " WritePMI=" << impl->WritePMI
          << " WriteTextures=" << impl->WriteTextures << " UseOYAsUpAxis=" << impl->UseOYAsUpAxis
          << " RepresentationSelector=" << (impl->RepresentationSelector ? "set" : "none")
          << " RepresentationApplierFlag=" << impl->RepresentationApplierFlag;

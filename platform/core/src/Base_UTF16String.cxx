@@ -167,6 +167,17 @@ Base_UTF16String::Base_UTF16String(const TCollection_ExtendedString& text)
     myUnits.assign(units, units + text.Length());
 }
 
+Base_UTF16String::Base_UTF16String(const wchar_t* wide)
+{
+    for (; wide && *wide; ++wide) {
+        const auto cp = static_cast<char32_t>(*wide);
+        const bool valid = cp <= MaxCodePoint && (cp < SurrogateFirst || cp > SurrogateLast);
+        AppendCodePoint(myUnits, valid ? cp : ReplacementCharacter);
+    }
+}
+
+Base_UTF16String::Base_UTF16String(CodeUnits units) noexcept : myUnits(std::move(units)) {}
+
 Base_String Base_UTF16String::ToUTF8() const
 {
     Base_CoreString out;
