@@ -25,8 +25,9 @@ Document Deserialize(const std::string& json, const ExtensionDeserializer& exten
     {
         text.remove_prefix(ByteOrderMark.size());
     }
+    std::string buffer(text); // the parse decodes strings in place; the DOM points into it
     rapidjson::Document root;
-    const JsonParser::Result parsed = JsonParser::Parse(text.data(), text.size(), root);
+    const JsonParser::Result parsed = JsonParser::ParseInPlace(buffer, root);
     if (!parsed)
     {
         const std::string offset = std::to_string(parsed.offset + (json.size() - text.size()));

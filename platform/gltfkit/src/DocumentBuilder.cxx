@@ -14,11 +14,6 @@ namespace {
 using Value = rapidjson::Value;
 using B = DocumentBuilder;
 
-const Value* Member(const Value& object, std::string_view name)
-{
-    return SchemaValidator::Member(object, name);
-}
-
 std::string_view Text(const Value& value)
 {
     return std::string_view(value.GetString(), value.GetStringLength());
@@ -35,66 +30,74 @@ std::string IdText(const Value& value)
     return std::to_string(Unsigned(value));
 }
 
-std::string ReadString(const Value& object, std::string_view name)
+float Float(const Value& value)
 {
-    const Value* member = Member(object, name);
-    return member ? std::string(Text(*member)) : std::string();
+    return static_cast<float>(value.GetDouble());
 }
 
-uint64_t ReadUnsigned(const Value& object, std::string_view name, uint64_t absent)
-{
-    const Value* member = Member(object, name);
-    return member ? Unsigned(*member) : absent;
-}
-
-bool ReadBool(const Value& object, std::string_view name, bool absent)
-{
-    const Value* member = Member(object, name);
-    return member ? member->GetBool() : absent;
-}
-
-std::vector<float> ReadFloatVector(const Value& object, std::string_view name)
+std::vector<float> Floats(const Value& numbers)
 {
     std::vector<float> result;
-    if (const Value* numbers = Member(object, name))
+    result.reserve(numbers.Size());
+    for (const Value& number : numbers.GetArray())
     {
-        result.reserve(numbers->Size());
-        for (const Value& number : numbers->GetArray())
-        {
-            result.push_back(static_cast<float>(number.GetDouble()));
-        }
+        result.push_back(Float(number));
     }
     return result;
 }
 
-std::vector<std::string> ReadIds(const Value& object, std::string_view name)
+// A validated array of N numbers.
+template<size_t N>
+std::array<float, N> FixedFloats(const Value& numbers)
+{
+    std::array<float, N> result;
+    for (size_t i = 0; i < N; ++i)
+    {
+        result[i] = Float(numbers[static_cast<rapidjson::SizeType>(i)]);
+    }
+    return result;
+}
+
+Vector3 ToVector3(const Value& numbers)
+{
+    const auto v = FixedFloats<3>(numbers);
+    return {v[0], v[1], v[2]};
+}
+
+Color3 ToColor3(const Value& numbers)
+{
+    const auto c = FixedFloats<3>(numbers);
+    return {c[0], c[1], c[2]};
+}
+
+Color4 ToColor4(const Value& numbers)
+{
+    const auto c = FixedFloats<4>(numbers);
+    return {c[0], c[1], c[2], c[3]};
+}
+
+std::vector<std::string> Ids(const Value& ids)
 {
     std::vector<std::string> result;
-    if (const Value* ids = Member(object, name))
+    result.reserve(ids.Size());
+    for (const Value& id : ids.GetArray())
     {
-        result.reserve(ids->Size());
-        for (const Value& id : ids->GetArray())
-        {
-            result.push_back(IdText(id));
-        }
+        result.push_back(IdText(id));
     }
     return result;
 }
 
-std::set<std::string> ReadNames(const Value& object, std::string_view name)
+std::set<std::string> Names(const Value& names)
 {
     std::set<std::string> result;
-    if (const Value* names = Member(object, name))
+    for (const Value& name : names.GetArray())
     {
-        for (const Value& entry : names->GetArray())
-        {
-            result.emplace(Text(entry));
-        }
+        result.emplace(Text(name));
     }
     return result;
 }
 
-std::map<std::string, std::string> ReadAttributes(const Value& attributes)
+std::map<std::string, std::string> Attributes(const Value& attributes)
 {
     std::map<std::string, std::string> result;
     for (auto member = attributes.MemberBegin(); member != attributes.MemberEnd(); ++member)
@@ -105,48 +108,51 @@ std::map<std::string, std::string> ReadAttributes(const Value& attributes)
     return result;
 }
 
-// The numbers of a validated array of N numbers, or `absent`.
-template<size_t N>
-std::array<float, N> ReadFloats(const Value& object, std::string_view name, const std::array<float, N>& absent)
+template<class E>
+E Enumerated(const Value& value)
 {
-    const Value* numbers = Member(object, name);
-    if (!numbers)
-    {
-        return absent;
-    }
-    std::array<float, N> result;
-    for (size_t i = 0; i < N; ++i)
-    {
-        result[i] = static_cast<float>((*numbers)[static_cast<rapidjson::SizeType>(i)].GetDouble());
-    }
+    return static_cast<E>(Unsigned(value));
+}
+
+template<class E>
+E Named(const Value& value)
+{
+    E result{};
+    EnumText::Parse(Text(value), result);
     return result;
 }
 
-template<class E>
-E ReadEnum(const Value& object, std::string_view name, E absent)
+// True when a later member of the object has the same name, so this one does not count.
+bool IsOverridden(const Value& object, Value::ConstMemberIterator member)
 {
-    const Value* member = Member(object, name);
-    return member ? static_cast<E>(Unsigned(*member)) : absent;
-}
-
-template<class E>
-Optional<E> ReadOptionalEnum(const Value& object, std::string_view name)
-{
-    const Value* member = Member(object, name);
-    return member ? Optional<E>(static_cast<E>(Unsigned(*member))) : Optional<E>();
-}
-
-template<class E>
-E ReadName(const Value& object, std::string_view name, E absent)
-{
-    E value = absent;
-    if (const Value* member = Member(object, name))
+    for (auto later = member + 1; later != object.MemberEnd(); ++later)
     {
-        EnumText::Parse(Text(*member), value);
+        if (later->name == member->name)
+        {
+            return true;
+        }
     }
-    return value;
+    return false;
 }
 
+// Elements of the document's arrays have a name; other properties do not.
+bool ReadName(std::string_view member, const Value& value, glTFChildOfRootProperty& element)
+{
+    if (member != "name")
+    {
+        return false;
+    }
+    element.name = Text(value);
+    return true;
+}
+
+bool ReadName(std::string_view, const Value&, glTFProperty&)
+{
+    return false;
+}
+
+// Reads elements member by member: a later member of the same name overwrites an
+// earlier one, so the last occurrence counts.
 class Builder
 {
 public:
@@ -155,43 +161,55 @@ public:
     Document Build(const Value& root) const;
 
 private:
-    template<class T>
-    void Property(const Value& object, const JsonLocation& where, T& property) const
+    // Reads the members every property has and calls `read(name, value)` for the others.
+    template<class T, class Read>
+    void Members(const Value& object, const JsonLocation& where, T& property, Read read) const
     {
-        B::ReadProperty(object, typeid(T), m_extensions, where, property);
-    }
-
-    template<class T>
-    void ChildOfRoot(const Value& object, const JsonLocation& where, size_t index, T& element) const
-    {
-        Property(object, where, element);
-        element.id = std::to_string(index);
-        element.name = ReadString(object, "name");
+        const Value* extensions = nullptr;
+        for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
+        {
+            const std::string_view name = Text(member->name);
+            if (name == "extras")
+            {
+                property.extras = JsonText::Write(member->value);
+            }
+            else if (name == "extensions")
+            {
+                extensions = &member->value;
+            }
+            else if (!ReadName(name, member->value, property))
+            {
+                read(name, member->value);
+            }
+        }
+        if (extensions)
+        {
+            B::ReadExtensions(*extensions, typeid(T), m_extensions, JsonLocation(where, "extensions"), property);
+        }
     }
 
     template<class T, class Read>
-    void ReadArray(const Value& root, std::string_view name, IndexedContainer<const T>& container, Read read) const
+    void ReadArray(const Value& elements, std::string_view name, IndexedContainer<const T>& container, Read read) const
     {
-        const Value* elements = Member(root, name);
-        if (!elements)
-        {
-            return;
-        }
         const JsonLocation where(JsonLocation(), name);
-        for (rapidjson::SizeType i = 0; i < elements->Size(); ++i)
+        container.Clear();
+        container.Reserve(elements.Size());
+        for (rapidjson::SizeType i = 0; i < elements.Size(); ++i)
         {
             const JsonLocation at(where, i);
             T element;
-            ChildOfRoot((*elements)[i], at, i, element);
-            (this->*read)((*elements)[i], at, element);
+            element.id = std::to_string(i);
+            (this->*read)(elements[i], at, element);
             container.Append(std::move(element));
         }
     }
 
     template<class T>
-    void TextureInfo(const Value& object, std::string_view name, const JsonLocation& where, T& info) const
+    T TextureInfo(const Value& value, const JsonLocation& where) const
     {
-        B::ReadTextureInfo(object, name, typeid(T), m_extensions, where, info);
+        T info;
+        B::ReadTextureInfo(value, typeid(T), m_extensions, where, info);
+        return info;
     }
 
     void Asset(const Value& object, const JsonLocation& where, glTF::Asset& asset) const;
@@ -210,6 +228,13 @@ private:
     void Skin(const Value& object, const JsonLocation& where, glTF::Skin& skin) const;
     void Texture(const Value& object, const JsonLocation& where, glTF::Texture& texture) const;
 
+    void Sparse(const Value& object, const JsonLocation& where, AccessorSparse& sparse) const;
+    void Channel(const Value& object, const JsonLocation& where, AnimationChannel& channel) const;
+    void AnimationSampler(const Value& object, const JsonLocation& where, glTF::AnimationSampler& sampler) const;
+    void Perspective(const Value& object, const JsonLocation& where, glTF::Camera::Perspective& projection) const;
+    void Orthographic(const Value& object, const JsonLocation& where, glTF::Camera::Orthographic& projection) const;
+    void Pbr(const Value& object, const JsonLocation& where, glTF::Material::PBRMetallicRoughness& pbr) const;
+
     const ExtensionDeserializer& m_extensions;
 };
 
@@ -217,255 +242,336 @@ Document Builder::Build(const Value& root) const
 {
     Document document;
     const JsonLocation where;
-    Property(root, where, document);
-    Asset(*Member(root, "asset"), JsonLocation(where, "asset"), document.asset);
-    ReadArray(root, "accessors", document.accessors, &Builder::Accessor);
-    ReadArray(root, "animations", document.animations, &Builder::Animation);
-    ReadArray(root, "buffers", document.buffers, &Builder::Buffer);
-    ReadArray(root, "bufferViews", document.bufferViews, &Builder::BufferView);
-    ReadArray(root, "cameras", document.cameras, &Builder::Camera);
-    ReadArray(root, "images", document.images, &Builder::Image);
-    ReadArray(root, "materials", document.materials, &Builder::Material);
-    ReadArray(root, "meshes", document.meshes, &Builder::Mesh);
-    ReadArray(root, "nodes", document.nodes, &Builder::Node);
-    ReadArray(root, "samplers", document.samplers, &Builder::Sampler);
-    ReadArray(root, "scenes", document.scenes, &Builder::Scene);
-    ReadArray(root, "skins", document.skins, &Builder::Skin);
-    ReadArray(root, "textures", document.textures, &Builder::Texture);
-    document.defaultSceneId = B::ReadId(root, "scene");
-    document.extensionsUsed = ReadNames(root, "extensionsUsed");
-    document.extensionsRequired = ReadNames(root, "extensionsRequired");
+    Members(root, where, document, [&](std::string_view name, const Value& value) {
+        if (name == "asset") Asset(value, JsonLocation(where, "asset"), document.asset);
+        else if (name == "accessors") ReadArray(value, "accessors", document.accessors, &Builder::Accessor);
+        else if (name == "animations") ReadArray(value, "animations", document.animations, &Builder::Animation);
+        else if (name == "buffers") ReadArray(value, "buffers", document.buffers, &Builder::Buffer);
+        else if (name == "bufferViews") ReadArray(value, "bufferViews", document.bufferViews, &Builder::BufferView);
+        else if (name == "cameras") ReadArray(value, "cameras", document.cameras, &Builder::Camera);
+        else if (name == "images") ReadArray(value, "images", document.images, &Builder::Image);
+        else if (name == "materials") ReadArray(value, "materials", document.materials, &Builder::Material);
+        else if (name == "meshes") ReadArray(value, "meshes", document.meshes, &Builder::Mesh);
+        else if (name == "nodes") ReadArray(value, "nodes", document.nodes, &Builder::Node);
+        else if (name == "samplers") ReadArray(value, "samplers", document.samplers, &Builder::Sampler);
+        else if (name == "scenes") ReadArray(value, "scenes", document.scenes, &Builder::Scene);
+        else if (name == "skins") ReadArray(value, "skins", document.skins, &Builder::Skin);
+        else if (name == "textures") ReadArray(value, "textures", document.textures, &Builder::Texture);
+        else if (name == "scene") document.defaultSceneId = IdText(value);
+        else if (name == "extensionsUsed") document.extensionsUsed = Names(value);
+        else if (name == "extensionsRequired") document.extensionsRequired = Names(value);
+    });
     return document;
 }
 
 void Builder::Asset(const Value& object, const JsonLocation& where, glTF::Asset& asset) const
 {
-    Property(object, where, asset);
-    asset.version = ReadString(object, "version");
-    asset.minVersion = ReadString(object, "minVersion");
-    asset.generator = ReadString(object, "generator");
-    asset.copyright = ReadString(object, "copyright");
+    Members(object, where, asset, [&](std::string_view name, const Value& value) {
+        if (name == "version") asset.version = Text(value);
+        else if (name == "minVersion") asset.minVersion = Text(value);
+        else if (name == "generator") asset.generator = Text(value);
+        else if (name == "copyright") asset.copyright = Text(value);
+    });
 }
 
-void Builder::Accessor(const Value& object, const JsonLocation&, glTF::Accessor& accessor) const
+void Builder::Accessor(const Value& object, const JsonLocation& where, glTF::Accessor& accessor) const
 {
-    accessor.bufferViewId = B::ReadId(object, "bufferView");
-    accessor.byteOffset = ReadUnsigned(object, "byteOffset", 0);
-    accessor.componentType = ReadEnum(object, "componentType", ComponentType{});
-    accessor.normalized = ReadBool(object, "normalized", false);
-    accessor.count = ReadUnsigned(object, "count", 0);
-    accessor.type = ReadName(object, "type", AccessorType{});
-    accessor.max = ReadFloatVector(object, "max");
-    accessor.min = ReadFloatVector(object, "min");
-    if (const Value* sparse = Member(object, "sparse"))
+    Members(object, where, accessor, [&](std::string_view name, const Value& value) {
+        if (name == "bufferView") accessor.bufferViewId = IdText(value);
+        else if (name == "byteOffset") accessor.byteOffset = Unsigned(value);
+        else if (name == "componentType") accessor.componentType = Enumerated<ComponentType>(value);
+        else if (name == "normalized") accessor.normalized = value.GetBool();
+        else if (name == "count") accessor.count = Unsigned(value);
+        else if (name == "type") accessor.type = Named<AccessorType>(value);
+        else if (name == "max") accessor.max = Floats(value);
+        else if (name == "min") accessor.min = Floats(value);
+        else if (name == "sparse") Sparse(value, JsonLocation(where, "sparse"), accessor.sparse = AccessorSparse());
+    });
+}
+
+void Builder::Sparse(const Value& object, const JsonLocation&, AccessorSparse& sparse) const
+{
+    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
     {
-        const Value& indices = *Member(*sparse, "indices");
-        const Value& values = *Member(*sparse, "values");
-        accessor.sparse.count = ReadUnsigned(*sparse, "count", 0);
-        accessor.sparse.indicesBufferViewId = B::ReadId(indices, "bufferView");
-        accessor.sparse.indicesByteOffset = ReadUnsigned(indices, "byteOffset", 0);
-        accessor.sparse.indicesComponentType = ReadEnum(indices, "componentType", ComponentType{});
-        accessor.sparse.valuesBufferViewId = B::ReadId(values, "bufferView");
-        accessor.sparse.valuesByteOffset = ReadUnsigned(values, "byteOffset", 0);
+        const std::string_view name = Text(member->name);
+        if (name == "count")
+        {
+            sparse.count = Unsigned(member->value);
+        }
+        else if (name == "indices" || name == "values")
+        {
+            const bool indices = name == "indices";
+            std::string& viewId = indices ? sparse.indicesBufferViewId : sparse.valuesBufferViewId;
+            uint64_t& offset = indices ? sparse.indicesByteOffset : sparse.valuesByteOffset;
+            offset = 0;
+            for (auto part = member->value.MemberBegin(); part != member->value.MemberEnd(); ++part)
+            {
+                const std::string_view partName = Text(part->name);
+                if (partName == "bufferView") viewId = IdText(part->value);
+                else if (partName == "byteOffset") offset = Unsigned(part->value);
+                else if (partName == "componentType" && indices)
+                    sparse.indicesComponentType = Enumerated<ComponentType>(part->value);
+            }
+        }
     }
 }
 
 void Builder::Animation(const Value& object, const JsonLocation& where, glTF::Animation& animation) const
 {
-    const Value& channels = *Member(object, "channels");
-    const JsonLocation channelsAt(where, "channels");
-    for (rapidjson::SizeType i = 0; i < channels.Size(); ++i)
-    {
-        const JsonLocation at(channelsAt, i);
-        AnimationChannel channel;
-        Property(channels[i], at, channel);
-        channel.samplerId = B::ReadId(channels[i], "sampler");
-        const Value& target = *Member(channels[i], "target");
-        Property(target, JsonLocation(at, "target"), channel.target);
-        channel.target.nodeId = B::ReadId(target, "node");
-        channel.target.path = ReadString(target, "path");
-        animation.channels.push_back(std::move(channel));
-    }
-    const Value& samplers = *Member(object, "samplers");
-    const JsonLocation samplersAt(where, "samplers");
-    for (rapidjson::SizeType i = 0; i < samplers.Size(); ++i)
-    {
-        AnimationSampler sampler;
-        Property(samplers[i], JsonLocation(samplersAt, i), sampler);
-        sampler.inputAccessorId = B::ReadId(samplers[i], "input");
-        sampler.interpolation = ReadString(samplers[i], "interpolation");
-        sampler.outputAccessorId = B::ReadId(samplers[i], "output");
-        animation.samplers.push_back(std::move(sampler));
-    }
+    Members(object, where, animation, [&](std::string_view name, const Value& value) {
+        if (name == "channels")
+        {
+            const JsonLocation at(where, "channels");
+            animation.channels.assign(value.Size(), AnimationChannel());
+            for (rapidjson::SizeType i = 0; i < value.Size(); ++i)
+            {
+                Channel(value[i], JsonLocation(at, i), animation.channels[i]);
+            }
+        }
+        else if (name == "samplers")
+        {
+            const JsonLocation at(where, "samplers");
+            animation.samplers.assign(value.Size(), glTF::AnimationSampler());
+            for (rapidjson::SizeType i = 0; i < value.Size(); ++i)
+            {
+                AnimationSampler(value[i], JsonLocation(at, i), animation.samplers[i]);
+            }
+        }
+    });
 }
 
-void Builder::Buffer(const Value& object, const JsonLocation&, glTF::Buffer& buffer) const
+void Builder::Channel(const Value& object, const JsonLocation& where, AnimationChannel& channel) const
 {
-    buffer.uri = ReadString(object, "uri");
-    buffer.byteLength = ReadUnsigned(object, "byteLength", 0);
+    Members(object, where, channel, [&](std::string_view name, const Value& value) {
+        if (name == "sampler")
+        {
+            channel.samplerId = IdText(value);
+        }
+        else if (name == "target")
+        {
+            AnimationTarget& target = channel.target = AnimationTarget();
+            Members(value, JsonLocation(where, "target"), target, [&](std::string_view targetName, const Value& member) {
+                if (targetName == "node") target.nodeId = IdText(member);
+                else if (targetName == "path") target.path = Text(member);
+            });
+        }
+    });
 }
 
-void Builder::BufferView(const Value& object, const JsonLocation&, glTF::BufferView& view) const
+void Builder::AnimationSampler(const Value& object, const JsonLocation& where, glTF::AnimationSampler& sampler) const
 {
-    view.bufferId = B::ReadId(object, "buffer");
-    view.byteOffset = ReadUnsigned(object, "byteOffset", 0);
-    view.byteLength = ReadUnsigned(object, "byteLength", 0);
-    if (const Value* stride = Member(object, "byteStride"))
-    {
-        view.byteStride = static_cast<uint8_t>(Unsigned(*stride));
-    }
-    view.target = ReadOptionalEnum<BufferViewTarget>(object, "target");
+    Members(object, where, sampler, [&](std::string_view name, const Value& value) {
+        if (name == "input") sampler.inputAccessorId = IdText(value);
+        else if (name == "interpolation") sampler.interpolation = Text(value);
+        else if (name == "output") sampler.outputAccessorId = IdText(value);
+    });
+}
+
+void Builder::Buffer(const Value& object, const JsonLocation& where, glTF::Buffer& buffer) const
+{
+    Members(object, where, buffer, [&](std::string_view name, const Value& value) {
+        if (name == "uri") buffer.uri = Text(value);
+        else if (name == "byteLength") buffer.byteLength = Unsigned(value);
+    });
+}
+
+void Builder::BufferView(const Value& object, const JsonLocation& where, glTF::BufferView& view) const
+{
+    Members(object, where, view, [&](std::string_view name, const Value& value) {
+        if (name == "buffer") view.bufferId = IdText(value);
+        else if (name == "byteOffset") view.byteOffset = Unsigned(value);
+        else if (name == "byteLength") view.byteLength = Unsigned(value);
+        else if (name == "byteStride") view.byteStride = static_cast<uint8_t>(Unsigned(value));
+        else if (name == "target") view.target = Enumerated<BufferViewTarget>(value);
+    });
 }
 
 void Builder::Camera(const Value& object, const JsonLocation& where, glTF::Camera& camera) const
 {
-    camera.type = ReadName(object, "type", ProjectionType::Perspective);
-    if (const Value* perspective = Member(object, "perspective"))
-    {
-        glTF::Camera::Perspective projection;
-        Property(*perspective, JsonLocation(where, "perspective"), projection);
-        if (Member(*perspective, "aspectRatio"))
+    Members(object, where, camera, [&](std::string_view name, const Value& value) {
+        if (name == "type")
         {
-            projection.aspectRatio = B::ReadFloat(*perspective, "aspectRatio", 0.0f);
+            camera.type = Named<ProjectionType>(value);
         }
-        projection.yfov = B::ReadFloat(*perspective, "yfov", 0.0f);
-        if (Member(*perspective, "zfar"))
+        else if (name == "perspective")
         {
-            projection.zfar = B::ReadFloat(*perspective, "zfar", 0.0f);
+            glTF::Camera::Perspective projection;
+            Perspective(value, JsonLocation(where, "perspective"), projection);
+            camera.perspective = std::move(projection);
         }
-        projection.znear = B::ReadFloat(*perspective, "znear", 0.0f);
-        camera.perspective = std::move(projection);
-    }
-    if (const Value* orthographic = Member(object, "orthographic"))
-    {
-        glTF::Camera::Orthographic projection;
-        Property(*orthographic, JsonLocation(where, "orthographic"), projection);
-        projection.xmag = B::ReadFloat(*orthographic, "xmag", 0.0f);
-        projection.ymag = B::ReadFloat(*orthographic, "ymag", 0.0f);
-        projection.zfar = B::ReadFloat(*orthographic, "zfar", 0.0f);
-        projection.znear = B::ReadFloat(*orthographic, "znear", 0.0f);
-        camera.orthographic = std::move(projection);
-    }
+        else if (name == "orthographic")
+        {
+            glTF::Camera::Orthographic projection;
+            Orthographic(value, JsonLocation(where, "orthographic"), projection);
+            camera.orthographic = std::move(projection);
+        }
+    });
 }
 
-void Builder::Image(const Value& object, const JsonLocation&, glTF::Image& image) const
+void Builder::Perspective(const Value& object, const JsonLocation& where,
+                          glTF::Camera::Perspective& projection) const
 {
-    image.uri = ReadString(object, "uri");
-    image.mimeType = ReadString(object, "mimeType");
-    image.bufferViewId = B::ReadId(object, "bufferView");
+    Members(object, where, projection, [&](std::string_view name, const Value& value) {
+        if (name == "aspectRatio") projection.aspectRatio = Float(value);
+        else if (name == "yfov") projection.yfov = Float(value);
+        else if (name == "zfar") projection.zfar = Float(value);
+        else if (name == "znear") projection.znear = Float(value);
+    });
+}
+
+void Builder::Orthographic(const Value& object, const JsonLocation& where,
+                           glTF::Camera::Orthographic& projection) const
+{
+    Members(object, where, projection, [&](std::string_view name, const Value& value) {
+        if (name == "xmag") projection.xmag = Float(value);
+        else if (name == "ymag") projection.ymag = Float(value);
+        else if (name == "zfar") projection.zfar = Float(value);
+        else if (name == "znear") projection.znear = Float(value);
+    });
+}
+
+void Builder::Image(const Value& object, const JsonLocation& where, glTF::Image& image) const
+{
+    Members(object, where, image, [&](std::string_view name, const Value& value) {
+        if (name == "uri") image.uri = Text(value);
+        else if (name == "mimeType") image.mimeType = Text(value);
+        else if (name == "bufferView") image.bufferViewId = IdText(value);
+    });
 }
 
 void Builder::Material(const Value& object, const JsonLocation& where, glTF::Material& material) const
 {
-    if (const Value* pbr = Member(object, "pbrMetallicRoughness"))
-    {
-        const JsonLocation at(where, "pbrMetallicRoughness");
-        glTF::Material::PBRMetallicRoughness& target = material.pbrMetallicRoughness;
-        Property(*pbr, at, target);
-        target.baseColorFactor = B::ReadColor4(*pbr, "baseColorFactor", target.baseColorFactor);
-        TextureInfo(*pbr, "baseColorTexture", at, target.baseColorTexture);
-        target.metallicFactor = B::ReadFloat(*pbr, "metallicFactor", target.metallicFactor);
-        target.roughnessFactor = B::ReadFloat(*pbr, "roughnessFactor", target.roughnessFactor);
-        TextureInfo(*pbr, "metallicRoughnessTexture", at, target.metallicRoughnessTexture);
-    }
-    TextureInfo(object, "normalTexture", where, material.normalTexture);
-    if (const Value* normal = Member(object, "normalTexture"))
-    {
-        material.normalTexture.scale = B::ReadFloat(*normal, "scale", material.normalTexture.scale);
-    }
-    TextureInfo(object, "occlusionTexture", where, material.occlusionTexture);
-    if (const Value* occlusion = Member(object, "occlusionTexture"))
-    {
-        material.occlusionTexture.strength = B::ReadFloat(*occlusion, "strength", material.occlusionTexture.strength);
-    }
-    TextureInfo(object, "emissiveTexture", where, material.emissiveTexture);
-    material.emissiveFactor = B::ReadColor3(object, "emissiveFactor", material.emissiveFactor);
-    material.alphaMode = ReadName(object, "alphaMode", AlphaMode::Opaque);
-    material.alphaCutoff = B::ReadFloat(object, "alphaCutoff", material.alphaCutoff);
-    material.doubleSided = ReadBool(object, "doubleSided", false);
+    Members(object, where, material, [&](std::string_view name, const Value& value) {
+        const JsonLocation at(where, name);
+        if (name == "pbrMetallicRoughness")
+        {
+            Pbr(value, at, material.pbrMetallicRoughness = glTF::Material::PBRMetallicRoughness());
+        }
+        else if (name == "normalTexture")
+        {
+            material.normalTexture = TextureInfo<NormalTextureInfo>(value, at);
+            if (const Value* scale = SchemaValidator::Member(value, "scale"))
+            {
+                material.normalTexture.scale = Float(*scale);
+            }
+        }
+        else if (name == "occlusionTexture")
+        {
+            material.occlusionTexture = TextureInfo<OcclusionTextureInfo>(value, at);
+            if (const Value* strength = SchemaValidator::Member(value, "strength"))
+            {
+                material.occlusionTexture.strength = Float(*strength);
+            }
+        }
+        else if (name == "emissiveTexture") material.emissiveTexture = TextureInfo<glTF::TextureInfo>(value, at);
+        else if (name == "emissiveFactor") material.emissiveFactor = ToColor3(value);
+        else if (name == "alphaMode") material.alphaMode = Named<AlphaMode>(value);
+        else if (name == "alphaCutoff") material.alphaCutoff = Float(value);
+        else if (name == "doubleSided") material.doubleSided = value.GetBool();
+    });
+}
+
+void Builder::Pbr(const Value& object, const JsonLocation& where, glTF::Material::PBRMetallicRoughness& pbr) const
+{
+    Members(object, where, pbr, [&](std::string_view name, const Value& value) {
+        const JsonLocation at(where, name);
+        if (name == "baseColorFactor") pbr.baseColorFactor = ToColor4(value);
+        else if (name == "baseColorTexture") pbr.baseColorTexture = TextureInfo<glTF::TextureInfo>(value, at);
+        else if (name == "metallicFactor") pbr.metallicFactor = Float(value);
+        else if (name == "roughnessFactor") pbr.roughnessFactor = Float(value);
+        else if (name == "metallicRoughnessTexture")
+            pbr.metallicRoughnessTexture = TextureInfo<glTF::TextureInfo>(value, at);
+    });
 }
 
 void Builder::Mesh(const Value& object, const JsonLocation& where, glTF::Mesh& mesh) const
 {
-    const Value& primitives = *Member(object, "primitives");
-    const JsonLocation at(where, "primitives");
-    mesh.primitives.resize(primitives.Size());
-    for (rapidjson::SizeType i = 0; i < primitives.Size(); ++i)
-    {
-        Primitive(primitives[i], JsonLocation(at, i), mesh.primitives[i]);
-    }
-    mesh.weights = ReadFloatVector(object, "weights");
+    Members(object, where, mesh, [&](std::string_view name, const Value& value) {
+        if (name == "primitives")
+        {
+            const JsonLocation at(where, "primitives");
+            mesh.primitives.assign(value.Size(), MeshPrimitive());
+            for (rapidjson::SizeType i = 0; i < value.Size(); ++i)
+            {
+                Primitive(value[i], JsonLocation(at, i), mesh.primitives[i]);
+            }
+        }
+        else if (name == "weights")
+        {
+            mesh.weights = Floats(value);
+        }
+    });
 }
 
 void Builder::Primitive(const Value& object, const JsonLocation& where, MeshPrimitive& primitive) const
 {
-    Property(object, where, primitive);
-    primitive.attributes = ReadAttributes(*Member(object, "attributes"));
-    primitive.indicesAccessorId = B::ReadId(object, "indices");
-    primitive.materialId = B::ReadId(object, "material");
-    primitive.mode = ReadEnum(object, "mode", MeshMode::Triangles);
-    if (const Value* targets = Member(object, "targets"))
-    {
-        for (const Value& target : targets->GetArray())
+    Members(object, where, primitive, [&](std::string_view name, const Value& value) {
+        if (name == "attributes") primitive.attributes = Attributes(value);
+        else if (name == "indices") primitive.indicesAccessorId = IdText(value);
+        else if (name == "material") primitive.materialId = IdText(value);
+        else if (name == "mode") primitive.mode = Enumerated<MeshMode>(value);
+        else if (name == "targets")
         {
-            primitive.targets.push_back(ReadAttributes(target));
+            primitive.targets.clear();
+            for (const Value& target : value.GetArray())
+            {
+                primitive.targets.push_back(Attributes(target));
+            }
         }
-    }
+    });
 }
 
-void Builder::Node(const Value& object, const JsonLocation&, glTF::Node& node) const
+void Builder::Node(const Value& object, const JsonLocation& where, glTF::Node& node) const
 {
-    node.children = ReadIds(object, "children");
-    node.meshId = B::ReadId(object, "mesh");
-    node.cameraId = B::ReadId(object, "camera");
-    node.skinId = B::ReadId(object, "skin");
-    node.weights = ReadFloatVector(object, "weights");
-    node.matrix.values = ReadFloats<16>(object, "matrix", node.matrix.values);
-    const auto rotation = ReadFloats<4>(object, "rotation", {node.rotation.x, node.rotation.y, node.rotation.z, node.rotation.w});
-    node.rotation = {rotation[0], rotation[1], rotation[2], rotation[3]};
-    const auto scale = ReadFloats<3>(object, "scale", {node.scale.x, node.scale.y, node.scale.z});
-    node.scale = {scale[0], scale[1], scale[2]};
-    const auto translation = ReadFloats<3>(object, "translation", {node.translation.x, node.translation.y, node.translation.z});
-    node.translation = {translation[0], translation[1], translation[2]};
-}
-
-void Builder::Sampler(const Value& object, const JsonLocation&, glTF::Sampler& sampler) const
-{
-    sampler.magFilter = ReadOptionalEnum<MagFilter>(object, "magFilter");
-    sampler.minFilter = ReadOptionalEnum<MinFilter>(object, "minFilter");
-    sampler.wrapS = ReadEnum(object, "wrapS", WrapMode::Repeat);
-    sampler.wrapT = ReadEnum(object, "wrapT", WrapMode::Repeat);
-}
-
-void Builder::Scene(const Value& object, const JsonLocation&, glTF::Scene& scene) const
-{
-    scene.nodes = ReadIds(object, "nodes");
-}
-
-void Builder::Skin(const Value& object, const JsonLocation&, glTF::Skin& skin) const
-{
-    skin.inverseBindMatricesAccessorId = B::ReadId(object, "inverseBindMatrices");
-    skin.skeletonId = B::ReadId(object, "skeleton");
-    skin.jointIds = ReadIds(object, "joints");
-}
-
-void Builder::Texture(const Value& object, const JsonLocation&, glTF::Texture& texture) const
-{
-    texture.source = B::ReadId(object, "source");
-    texture.sampler = B::ReadId(object, "sampler");
-}
-
-// True when a later member of the object has the same name, so this one does not count.
-bool IsOverridden(const Value& object, Value::ConstMemberIterator member)
-{
-    for (auto later = member + 1; later != object.MemberEnd(); ++later)
-    {
-        if (later->name == member->name)
+    Members(object, where, node, [&](std::string_view name, const Value& value) {
+        if (name == "children") node.children = Ids(value);
+        else if (name == "mesh") node.meshId = IdText(value);
+        else if (name == "camera") node.cameraId = IdText(value);
+        else if (name == "skin") node.skinId = IdText(value);
+        else if (name == "weights") node.weights = Floats(value);
+        else if (name == "matrix") node.matrix.values = FixedFloats<16>(value);
+        else if (name == "scale") node.scale = ToVector3(value);
+        else if (name == "translation") node.translation = ToVector3(value);
+        else if (name == "rotation")
         {
-            return true;
+            const auto q = FixedFloats<4>(value);
+            node.rotation = {q[0], q[1], q[2], q[3]};
         }
-    }
-    return false;
+    });
+}
+
+void Builder::Sampler(const Value& object, const JsonLocation& where, glTF::Sampler& sampler) const
+{
+    Members(object, where, sampler, [&](std::string_view name, const Value& value) {
+        if (name == "magFilter") sampler.magFilter = Enumerated<MagFilter>(value);
+        else if (name == "minFilter") sampler.minFilter = Enumerated<MinFilter>(value);
+        else if (name == "wrapS") sampler.wrapS = Enumerated<WrapMode>(value);
+        else if (name == "wrapT") sampler.wrapT = Enumerated<WrapMode>(value);
+    });
+}
+
+void Builder::Scene(const Value& object, const JsonLocation& where, glTF::Scene& scene) const
+{
+    Members(object, where, scene, [&](std::string_view name, const Value& value) {
+        if (name == "nodes") scene.nodes = Ids(value);
+    });
+}
+
+void Builder::Skin(const Value& object, const JsonLocation& where, glTF::Skin& skin) const
+{
+    Members(object, where, skin, [&](std::string_view name, const Value& value) {
+        if (name == "inverseBindMatrices") skin.inverseBindMatricesAccessorId = IdText(value);
+        else if (name == "skeleton") skin.skeletonId = IdText(value);
+        else if (name == "joints") skin.jointIds = Ids(value);
+    });
+}
+
+void Builder::Texture(const Value& object, const JsonLocation& where, glTF::Texture& texture) const
+{
+    Members(object, where, texture, [&](std::string_view name, const Value& value) {
+        if (name == "source") texture.source = IdText(value);
+        else if (name == "sampler") texture.sampler = IdText(value);
+    });
 }
 
 } // namespace
@@ -478,26 +584,34 @@ Document DocumentBuilder::Build(const Value& root, const ExtensionDeserializer& 
 void DocumentBuilder::ReadProperty(const Value& object, std::type_index owner, const ExtensionDeserializer& extensions,
                                    const JsonLocation& where, glTFProperty& property)
 {
-    if (const Value* extras = Member(object, "extras"))
+    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
     {
-        property.extras = JsonText::Write(*extras);
+        const std::string_view name = Text(member->name);
+        if (name == "extras" && !IsOverridden(object, member))
+        {
+            property.extras = JsonText::Write(member->value);
+        }
+        else if (name == "extensions" && !IsOverridden(object, member))
+        {
+            ReadExtensions(member->value, owner, extensions, JsonLocation(where, "extensions"), property);
+        }
     }
-    const Value* objects = Member(object, "extensions");
-    if (!objects)
+}
+
+void DocumentBuilder::ReadExtensions(const Value& objects, std::type_index owner,
+                                     const ExtensionDeserializer& extensions, const JsonLocation& where,
+                                     glTFProperty& property)
+{
+    for (auto member = objects.MemberBegin(); member != objects.MemberEnd(); ++member)
     {
-        return;
-    }
-    const JsonLocation at(where, "extensions");
-    for (auto member = objects->MemberBegin(); member != objects->MemberEnd(); ++member)
-    {
-        if (IsOverridden(*objects, member))
+        if (IsOverridden(objects, member))
         {
             continue;
         }
         std::string name(Text(member->name));
         if (const ExtensionDeserializer::Handler* handler = extensions.Find(name, owner))
         {
-            property.SetExtension((*handler)(member->value, JsonLocation(at, name).ToString(), extensions));
+            property.SetExtension((*handler)(member->value, JsonLocation(where, name).ToString(), extensions));
         }
         else
         {
@@ -506,47 +620,51 @@ void DocumentBuilder::ReadProperty(const Value& object, std::type_index owner, c
     }
 }
 
-void DocumentBuilder::ReadTextureInfo(const Value& object, std::string_view name, std::type_index owner,
+void DocumentBuilder::ReadTextureInfo(const Value& value, std::type_index owner,
                                       const ExtensionDeserializer& extensions, const JsonLocation& where,
                                       TextureInfo& info)
 {
-    const Value* value = Member(object, name);
-    if (!value)
+    ReadProperty(value, owner, extensions, where, info);
+    for (auto member = value.MemberBegin(); member != value.MemberEnd(); ++member)
     {
-        return;
+        const std::string_view name = Text(member->name);
+        if (name == "index") info.index = IdText(member->value);
+        else if (name == "texCoord") info.texCoord = Unsigned(member->value);
     }
-    ReadProperty(*value, owner, extensions, JsonLocation(where, name), info);
-    info.index = ReadId(*value, "index");
-    info.texCoord = ReadUnsigned(*value, "texCoord", 0);
 }
 
 std::string DocumentBuilder::ReadId(const Value& object, std::string_view name)
 {
-    const Value* member = Member(object, name);
+    const Value* member = SchemaValidator::Member(object, name);
     return member ? IdText(*member) : std::string();
 }
 
 float DocumentBuilder::ReadFloat(const Value& object, std::string_view name, float absent)
 {
-    const Value* member = Member(object, name);
-    return member ? static_cast<float>(member->GetDouble()) : absent;
+    const Value* member = SchemaValidator::Member(object, name);
+    return member ? Float(*member) : absent;
 }
 
 Color4 DocumentBuilder::ReadColor4(const Value& object, std::string_view name, const Color4& absent)
 {
-    const auto c = ReadFloats<4>(object, name, {absent.r, absent.g, absent.b, absent.a});
-    return {c[0], c[1], c[2], c[3]};
+    const Value* member = SchemaValidator::Member(object, name);
+    return member ? ToColor4(*member) : absent;
 }
 
 Color3 DocumentBuilder::ReadColor3(const Value& object, std::string_view name, const Color3& absent)
 {
-    const auto c = ReadFloats<3>(object, name, {absent.r, absent.g, absent.b});
-    return {c[0], c[1], c[2]};
+    const Value* member = SchemaValidator::Member(object, name);
+    return member ? ToColor3(*member) : absent;
 }
 
 Vector2 DocumentBuilder::ReadVector2(const Value& object, std::string_view name, const Vector2& absent)
 {
-    const auto v = ReadFloats<2>(object, name, {absent.x, absent.y});
+    const Value* member = SchemaValidator::Member(object, name);
+    if (!member)
+    {
+        return absent;
+    }
+    const auto v = FixedFloats<2>(*member);
     return {v[0], v[1]};
 }
 

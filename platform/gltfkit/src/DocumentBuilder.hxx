@@ -30,9 +30,14 @@ public:
     static void ReadProperty(const Value& object, std::type_index owner, const ExtensionDeserializer& extensions,
                              const JsonLocation& where, glTFProperty& property);
 
-    // A validated texture info, or the unused slot when the member is absent.
-    static void ReadTextureInfo(const Value& object, std::string_view name, std::type_index owner,
-                                const ExtensionDeserializer& extensions, const JsonLocation& where, TextureInfo& info);
+    // Each member of an "extensions" object: through its handler for `owner`, or kept
+    // as its compact JSON text when it has none.
+    static void ReadExtensions(const Value& objects, std::type_index owner, const ExtensionDeserializer& extensions,
+                               const JsonLocation& where, glTFProperty& property);
+
+    // The members a texture info has everywhere; `where` is the location of `value`.
+    static void ReadTextureInfo(const Value& value, std::type_index owner, const ExtensionDeserializer& extensions,
+                                const JsonLocation& where, TextureInfo& info);
 
     static std::string ReadId(const Value& object, std::string_view name);
     static float ReadFloat(const Value& object, std::string_view name, float absent);

@@ -1,5 +1,8 @@
 #include "JsonParser.hxx"
 
+#include <cstdint>
+#include <cstring>
+
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
@@ -46,20 +49,35 @@ private:
     bool m_tooDeep = false;
 };
 
-} // namespace
-
-JsonParser::Result JsonParser::Parse(const char* text, size_t length, rapidjson::Document& document,
-                                     Encoding encoding)
+// Pure ASCII text is valid UTF-8, so the parse can skip checking every character.
+bool IsAscii(const char* text, size_t length)
 {
-    Result result;
+    constexpr uint64_t HighBits = 0x8080808080808080u;
+    uint64_t any = 0;
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= length; i += sizeof(uint64_t))
+    {
+        uint64_t word;
+        std::memcpy(&word, text + i, sizeof(word));
+        any |= word;
+    }
+    for (; i < length; ++i)
+    {
+        any |= static_cast<unsigned char>(text[i]);
+    }
+    return (any & HighBits) == 0;
+}
+
+// Parses the stream's text of `length` bytes with the given flags.
+template<unsigned Flags, class Stream>
+JsonParser::Result ParseWith(Stream& stream, size_t length, rapidjson::Document& document)
+{
+    JsonParser::Result result;
     rapidjson::Document parsed;
     auto generate = [&](rapidjson::Document& target) {
-        rapidjson::MemoryStream stream(text, length);
         DepthLimiter limiter(target);
         rapidjson::Reader reader;
-        const rapidjson::ParseResult parse = encoding == Encoding::Validate
-                                                 ? reader.Parse<ValidatingParseFlags>(stream, limiter)
-                                                 : reader.Parse<ParseFlags>(stream, limiter);
+        const rapidjson::ParseResult parse = reader.Parse<Flags>(stream, limiter);
         result.code = parse.Code();
         result.offset = parse.Offset();
         result.tooDeep = limiter.TooDeep();
@@ -77,6 +95,25 @@ JsonParser::Result JsonParser::Parse(const char* text, size_t length, rapidjson:
         document.Swap(parsed);
     }
     return result;
+}
+
+} // namespace
+
+JsonParser::Result JsonParser::Parse(const char* text, size_t length, rapidjson::Document& document,
+                                     Encoding encoding)
+{
+    rapidjson::MemoryStream stream(text, length);
+    return encoding == Encoding::Validate && !IsAscii(text, length)
+               ? ParseWith<ValidatingParseFlags>(stream, length, document)
+               : ParseWith<ParseFlags>(stream, length, document);
+}
+
+JsonParser::Result JsonParser::ParseInPlace(std::string& text, rapidjson::Document& document)
+{
+    constexpr unsigned InPlace = rapidjson::kParseInsituFlag;
+    rapidjson::InsituStringStream stream(text.data());
+    return IsAscii(text.data(), text.size()) ? ParseWith<ParseFlags | InPlace>(stream, text.size(), document)
+                                             : ParseWith<ValidatingParseFlags | InPlace>(stream, text.size(), document);
 }
 
 }} // namespace Microsoft::glTF

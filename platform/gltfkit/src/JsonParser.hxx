@@ -4,6 +4,7 @@
 #include <rapidjson/error/error.h>
 
 #include <cstddef>
+#include <string>
 
 namespace Microsoft { namespace glTF {
 
@@ -32,6 +33,10 @@ public:
     // Parses `length` bytes into `document`; on failure the document is left as it was.
     static Result Parse(const char* text, size_t length, rapidjson::Document& document,
                         Encoding encoding = Encoding::Validate);
+
+    // The same, faster: strings are decoded in place, so `text` is changed and must
+    // outlive the document.
+    static Result ParseInPlace(std::string& text, rapidjson::Document& document);
 };
 
 }} // namespace Microsoft::glTF

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace Microsoft { namespace glTF { namespace KHR {
 
@@ -66,11 +67,16 @@ std::unique_ptr<Extension> ReadSpecularGlossiness(const Value& value, const std:
     V::CheckTextureInfo(value, "specularGlossinessTexture", where);
     auto material = std::make_unique<Materials::SpecularGlossiness>();
     material->diffuseFactor = B::ReadColor4(value, "diffuseFactor", material->diffuseFactor);
-    B::ReadTextureInfo(value, "diffuseTexture", typeid(TextureInfo), registry, where, material->diffuseTexture);
     material->specularFactor = B::ReadColor3(value, "specularFactor", material->specularFactor);
     material->glossinessFactor = B::ReadFloat(value, "glossinessFactor", material->glossinessFactor);
-    B::ReadTextureInfo(value, "specularGlossinessTexture", typeid(TextureInfo), registry, where,
-                       material->specularGlossinessTexture);
+    for (auto [name, info] : {std::pair<const char*, TextureInfo*>{"diffuseTexture", &material->diffuseTexture},
+                              {"specularGlossinessTexture", &material->specularGlossinessTexture}})
+    {
+        if (const Value* texture = V::Member(value, name))
+        {
+            B::ReadTextureInfo(*texture, typeid(TextureInfo), registry, JsonLocation(where, name), *info);
+        }
+    }
     return material;
 }
 

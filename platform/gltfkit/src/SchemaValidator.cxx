@@ -542,7 +542,8 @@ const Value* SchemaValidator::Member(const Value& object, std::string_view name)
     for (auto member = object.MemberEnd(); member != object.MemberBegin();)
     {
         --member;
-        if (member->name.GetStringLength() == name.size() && Text(member->name) == name)
+        if (member->name.GetStringLength() == name.size() &&
+            std::equal(name.begin(), name.end(), member->name.GetString()))
         {
             return &member->value;
         }

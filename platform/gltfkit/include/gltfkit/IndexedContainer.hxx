@@ -1,13 +1,13 @@
 #pragma once
 
 #include <gltfkit/GLTFException.hxx>
+#include <gltfkit/IdIndex.hxx>
 
 #include <cstddef>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,12 +66,14 @@ public:
     const value_type& Get(const std::string& id) const { return *m_elements[GetIndex(id)]; }
     const value_type& Get(size_t index) const;
     size_t GetIndex(const std::string& id) const;
-    bool Has(const std::string& id) const { return m_index.count(id) != 0; }
+    bool Has(const std::string& id) const { return m_index.Find(id) != IdIndex::NotFound; }
 
     // The later elements move down one position and keep their ids.
     void Remove(const std::string& id);
 
     size_t Size() const { return m_elements.size(); }
+    // Room for `count` elements, so appending that many allocates no more index space.
+    void Reserve(size_t count);
     const value_type& Front() const;
     const value_type& Back() const;
     void Clear();
@@ -82,20 +84,23 @@ public:
 
 private:
     std::string FreeId() const;
+    void Reindex();
     void Swap(IndexedContainer& other) noexcept;
 
     std::vector<std::unique_ptr<value_type>> m_elements;
-    std::unordered_map<std::string, size_t> m_index;
+    IdIndex m_index; // refers to the stored elements' ids
+
 };
 
 template<class T>
-IndexedContainer<T>::IndexedContainer(const IndexedContainer& other) : m_index(other.m_index)
+IndexedContainer<T>::IndexedContainer(const IndexedContainer& other)
 {
     m_elements.reserve(other.m_elements.size());
     for (const auto& element : other.m_elements)
     {
         m_elements.push_back(std::make_unique<value_type>(*element));
     }
+    Reindex();
 }
 
 template<class T>
@@ -135,16 +140,10 @@ const typename IndexedContainer<T>::value_type& IndexedContainer<T>::Append(valu
     {
         throw GLTFException("key " + element.id + " already exists in IndexedContainer");
     }
+    // After this reservation the insertion cannot fail, so the element joins both or neither.
+    m_index.Reserve(m_elements.size() + 1);
     m_elements.push_back(std::make_unique<value_type>(std::move(element)));
-    try
-    {
-        m_index.emplace(m_elements.back()->id, m_elements.size() - 1);
-    }
-    catch (...)
-    {
-        m_elements.pop_back();
-        throw;
-    }
+    m_index.Insert(m_elements.back()->id, m_elements.size() - 1);
     return *m_elements.back();
 }
 
@@ -165,24 +164,20 @@ size_t IndexedContainer<T>::GetIndex(const std::string& id) const
     {
         throw GLTFException("Invalid key - cannot be empty");
     }
-    const auto found = m_index.find(id);
-    if (found == m_index.end())
+    const size_t index = m_index.Find(id);
+    if (index == IdIndex::NotFound)
     {
         throw GLTFException("key " + id + " not in container");
     }
-    return found->second;
+    return index;
 }
 
 template<class T>
 void IndexedContainer<T>::Remove(const std::string& id)
 {
     const size_t index = GetIndex(id);
-    m_index.erase(id);
     m_elements.erase(m_elements.begin() + static_cast<std::ptrdiff_t>(index));
-    for (size_t later = index; later < m_elements.size(); ++later)
-    {
-        m_index[m_elements[later]->id] = later;
-    }
+    Reindex();
 }
 
 template<class T>
@@ -206,10 +201,17 @@ const typename IndexedContainer<T>::value_type& IndexedContainer<T>::Back() cons
 }
 
 template<class T>
+void IndexedContainer<T>::Reserve(size_t count)
+{
+    m_elements.reserve(count);
+    m_index.Reserve(count);
+}
+
+template<class T>
 void IndexedContainer<T>::Clear()
 {
     m_elements.clear();
-    m_index.clear();
+    m_index.Clear();
 }
 
 template<class T>
@@ -225,11 +227,23 @@ std::string IndexedContainer<T>::FreeId() const
     }
 }
 
+// Positions after a removal, or keys after a deep copy.
+template<class T>
+void IndexedContainer<T>::Reindex()
+{
+    m_index.Clear();
+    m_index.Reserve(m_elements.size());
+    for (size_t position = 0; position < m_elements.size(); ++position)
+    {
+        m_index.Insert(m_elements[position]->id, position);
+    }
+}
+
 template<class T>
 void IndexedContainer<T>::Swap(IndexedContainer& other) noexcept
 {
     m_elements.swap(other.m_elements);
-    m_index.swap(other.m_index);
+    std::swap(m_index, other.m_index);
 }
 
 }} // namespace Microsoft::glTF
