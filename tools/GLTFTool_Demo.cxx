@@ -22,6 +22,7 @@
 #include <png.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -61,10 +62,18 @@ const png_byte CheckerDark[RgbChannels] = {40, 90, 160};
 
 // 2024-01-01 00:00:00 UTC, so that every run writes the same file.
 const int64_t DemoTime = 1704067200;
+// 2^53 + 1: exact as a 64-bit integer, not as a double.
+const long long SerialNumber = 9007199254740993LL;
 
 const ModelData_Color PyramidColor(0.95f, 0.55f, 0.1f);
 const ModelData_Color CylinderColor(0.3f, 0.6f, 0.35f);
 const ModelData_Color TileColor(1.0f, 1.0f, 1.0f);
+
+template <class T, size_t N>
+int Count(const T (&)[N])
+{
+    return static_cast<int>(N);
+}
 
 ModelData_Transformation Placement(const ModelData_Vector& translation, const ModelData_Direction& axis,
                                    double angle)
@@ -97,7 +106,8 @@ ModelData_Appearance Colored(const ModelData_Color& color)
 ModelData_Part PyramidPart()
 {
     const double h = PyramidHalfBase;
-    const ModelData_Point points[] = {{-h, -h, 0.0}, {h, -h, 0.0}, {h, h, 0.0}, {-h, h, 0.0}, {0.0, 0.0, PyramidHeight}};
+    const ModelData_Point points[] = {
+        {-h, -h, 0.0}, {h, -h, 0.0}, {h, h, 0.0}, {-h, h, 0.0}, {0.0, 0.0, PyramidHeight}};
     const int corners[] = {0, 2, 1, 0, 3, 2, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
     const auto slope = static_cast<float>(PyramidHeight / std::hypot(PyramidHeight, PyramidHalfBase));
     const auto rise = static_cast<float>(PyramidHalfBase / std::hypot(PyramidHeight, PyramidHalfBase));
@@ -106,20 +116,21 @@ ModelData_Part PyramidPart()
     const int normalOfCorner[] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4};
 
     ModelData_IndexedTriangleSet triangles;
-    triangles.AddCoordinates(points, 5, corners, 18);
-    triangles.AddNormals(normals, 5, normalOfCorner, 18);
+    triangles.AddCoordinates(points, Count(points), corners, Count(corners));
+    triangles.AddNormals(normals, Count(normals), normalOfCorner, Count(normalOfCorner));
     return PolyPart("pyramid", triangles, Colored(PyramidColor));
 }
 
 // A flat square showing the whole texture once.
 ModelData_Part TilePart(const Base_UTF16String& texturePath)
 {
-    const ModelData_Point points[] = {{0.0, 0.0, 0.0}, {TileSize, 0.0, 0.0}, {TileSize, TileSize, 0.0}, {0.0, TileSize, 0.0}};
-    const ModelData_Point2d uvs[] = {{0.0, 1.0}, {1.0, 1.0}, {1.0, 0.0}, {0.0, 0.0}};
+    const ModelData_Point points[] = {
+        {0.0, 0.0, 0.0}, {TileSize, 0.0, 0.0}, {TileSize, TileSize, 0.0}, {0.0, TileSize, 0.0}};
+    const ModelData_Point2d uvs[] = {{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}};
     const int corners[] = {0, 1, 2, 0, 2, 3};
     ModelData_IndexedTriangleSet triangles;
-    triangles.AddCoordinates(points, 4, corners, 6);
-    triangles.AddUVCoordinates(uvs, 4, corners, 6);
+    triangles.AddCoordinates(points, Count(points), corners, Count(corners));
+    triangles.AddUVCoordinates(uvs, Count(uvs), corners, Count(corners));
 
     ModelData_FileTexture texture;
     texture.SetType(ModelData_TT_BaseColor);
@@ -135,7 +146,8 @@ ModelData_Part TilePart(const Base_UTF16String& texturePath)
 ModelData_Part CylinderPart()
 {
     ModelData_Part part("cylinder");
-    part.AddRepresentation(ModelData_BRepRepresentation(BRepPrimAPI_MakeCylinder(CylinderRadius, CylinderHeight).Shape()));
+    const TopoDS_Shape solid = BRepPrimAPI_MakeCylinder(CylinderRadius, CylinderHeight).Shape();
+    part.AddRepresentation(ModelData_BRepRepresentation(solid));
     part.SetAppearance(Colored(CylinderColor));
     return part;
 }
@@ -145,12 +157,13 @@ ModelData_PropertyTable DemoProperties()
     ModelData_PropertyTable properties;
     properties.Add("description", Base_UTF16String("built in code by orbel-gltf demo"));
     properties.Add("revision", 3);
-    properties.Add("serial number", 9007199254740993LL);
+    properties.Add("serial number", SerialNumber);
     properties.Add("mass kg", 1.25f);
     properties.Add("tolerance mm", 0.005);
     properties.Add("created", ModelData_PropertyTable::TimeType{DemoTime});
     properties.Add("centre", ModelData_Point(0.0, 0.0, PyramidHeight / 2.0));
-    properties.Add("bounds", ModelData_Box(ModelData_Point(-Spacing, -Spacing, 0.0), ModelData_Point(Spacing, Spacing, CylinderHeight)));
+    properties.Add("bounds", ModelData_Box(ModelData_Point(-Spacing, -Spacing, 0.0),
+                                           ModelData_Point(Spacing, Spacing, CylinderHeight)));
     return properties;
 }
 
@@ -215,7 +228,8 @@ private:
         image.width = CheckerPixels;
         image.height = CheckerPixels;
         image.format = PNG_FORMAT_RGB;
-        const bool written = png_image_write_to_file(&image, myPath.ToUTF8().Data(), 0, pixels.data(), 0, nullptr) != 0;
+        const bool written =
+            png_image_write_to_file(&image, myPath.ToUTF8().Data(), 0, pixels.data(), 0, nullptr) != 0;
         const std::string message = written ? "" : image.message;
         png_image_free(&image);
         if (!written) {
