@@ -35,23 +35,25 @@ namespace {
 
 const double MiB = 1024.0 * 1024.0;
 
-// An n x n grid of vertices over a gentle wave, with normals: 2 (n - 1)^2 triangles.
+// The import benchmark's wavy grid of about the given number of triangles, a
+// metre square in model units, with normals.
 struct Grid
 {
     explicit Grid(int64_t triangles)
     {
-        n = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(triangles) / 2.0))) + 1;
-        for (int y = 0; y < n; ++y) {
-            for (int x = 0; x < n; ++x) {
-                const double z = 50.0 * std::sin(x * 0.05) * std::cos(y * 0.05);
-                points.emplace_back(x * 10.0, y * 10.0, z);
+        const auto n = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(triangles) / 2.0)));
+        for (int y = 0; y <= n; ++y) {
+            for (int x = 0; x <= n; ++x) {
+                const double fx = double(x) / n;
+                const double fy = double(y) / n;
+                points.emplace_back(1000.0 * fx, 1000.0 * fy, 50.0 * std::sin(20 * fx) * std::cos(20 * fy));
                 normals.emplace_back(0.0f, 0.0f, 1.0f);
             }
         }
-        for (int y = 0; y + 1 < n; ++y) {
-            for (int x = 0; x + 1 < n; ++x) {
-                const int a = y * n + x;
-                indices.insert(indices.end(), {a, a + 1, a + n, a + 1, a + n + 1, a + n});
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const int i = y * (n + 1) + x;
+                indices.insert(indices.end(), {i, i + 1, i + n + 1, i + 1, i + n + 2, i + n + 1});
             }
         }
     }
@@ -66,7 +68,6 @@ struct Grid
         return set;
     }
 
-    int n = 0;
     std::vector<ModelData_Point> points;
     std::vector<internal::ModelData_BaseVector<float>> normals;
     std::vector<int> indices;
@@ -90,12 +91,12 @@ ModelData_Model MeshModel(int64_t triangles)
 
 ModelData_Model InstancedModel(int instances)
 {
-    const ModelData_Part part = PolyPart("cell", Grid(200).TriangleSet());
+    const ModelData_Part part = PolyPart("cell", Grid(12).TriangleSet());
     ModelData_Assembly assembly{Base_UTF16String("field")};
     const int side = static_cast<int>(std::sqrt(instances));
     for (int i = 0; i < instances; ++i) {
         ModelData_Transformation placement;
-        placement.SetTranslationPart(ModelData_Vector((i % side) * 200.0, (i / side) * 200.0, 0.0));
+        placement.SetTranslationPart(ModelData_Vector((i % side) * 1200.0, (i / side) * 1200.0, 0.0));
         assembly.AddInstance(part, placement);
     }
     ModelData_Model model;
@@ -216,10 +217,12 @@ void BM_WriteBRepAssembly(benchmark::State& state)
     RunWrite(state, model, std::string("brep") + Extension(state.range(0)), state.range(1));
 }
 
-// Draco's own encoder on the same grid at the same settings.
+// Draco's own encoder on the same grid at the same settings, optionally with the
+// two de-duplications the writer runs before encoding.
 void BM_DracoEncoder(benchmark::State& state)
 {
     const Grid grid(state.range(0));
+    const bool deduplicate = state.range(1) != 0;
     for (auto _ : state) {
         draco::Mesh mesh;
         const size_t triangles = grid.indices.size() / 3;
@@ -243,6 +246,10 @@ void BM_DracoEncoder(benchmark::State& state)
             normals->SetAttributeValue(draco::AttributeValueIndex(static_cast<uint32_t>(i)), v);
         }
         mesh.set_num_points(static_cast<uint32_t>(grid.points.size()));
+        if (deduplicate) {
+            mesh.DeduplicateAttributeValues();
+            mesh.DeduplicatePointIds();
+        }
         draco::Encoder encoder;
         encoder.SetTrackEncodedProperties(true);
         encoder.SetSpeedOptions(0, 0);
@@ -303,6 +310,15 @@ void SizeArguments(benchmark::internal::Benchmark* b)
     }
 }
 
+void DracoArguments(benchmark::internal::Benchmark* b)
+{
+    for (const int64_t size : MeshSizes()) {
+        for (const int64_t deduplicate : {0, 1}) {
+            b->Args({size, deduplicate});
+        }
+    }
+}
+
 void FormatArguments(benchmark::internal::Benchmark* b)
 {
     for (const int64_t glb : {1, 0}) {
@@ -315,7 +331,7 @@ void FormatArguments(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(BM_WriteMesh)->Apply(MeshArguments)->ArgNames({"triangles", "glb", "draco"})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DracoEncoder)->Apply(SizeArguments)->ArgName("triangles")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DracoEncoder)->Apply(DracoArguments)->ArgNames({"triangles", "dedup"})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CopyOutput)->Apply(SizeArguments)->ArgName("triangles")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteInstances)->Apply(FormatArguments)->ArgNames({"glb", "draco"})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteBRepAssembly)->Apply(FormatArguments)->ArgNames({"glb", "draco"})->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -18,6 +18,8 @@ namespace {
 
 const char GeneratorText[] = "Quillar 3.24.2 (" ORBEL_GENERATOR_DOMAIN ")";
 const int ErrorLogLevel = 4;
+// Room for the GLB container's header, chunk headers and padding.
+const size_t GlbContainerOverhead = 64;
 
 // Source paths are not kept in the binary as plain text.
 const char SourceTextKey = 0x5A;
@@ -78,6 +80,15 @@ bool WriteStream(const Base_UTF16String& filePath, const GLTFBase_MemoryStream& 
     return true;
 }
 
+uint64_t BufferBytes(const Microsoft::glTF::Document& document)
+{
+    uint64_t bytes = 0;
+    for (const auto& buffer : document.buffers.Elements()) {
+        bytes += buffer.byteLength;
+    }
+    return bytes;
+}
+
 bool IsRecorded(const GLTFBase_StreamList& streams, const std::string& uri)
 {
     for (const auto& entry : streams) {
@@ -110,12 +121,14 @@ bool GLTFWM_Formatter::Format(const Base_UTF16String& path, GLTFBase_WriterConte
 
     auto& resourceWriter = builder.GetResourceWriter();
     if (auto* glbWriter = dynamic_cast<Microsoft::glTF::GLBResourceWriter*>(&resourceWriter)) {
+        context.streamWriter->ReserveNextStream(json.size() + BufferBytes(context.document) + GlbContainerOverhead);
         glbWriter->Flush(json, name);
     } else {
         // A target named like its own buffer file would get the buffer's stream.
         if (IsRecorded(*context.streams, name)) {
             return false;
         }
+        context.streamWriter->ReserveNextStream(json.size());
         resourceWriter.WriteExternal(name, json);
     }
 

@@ -27,8 +27,9 @@ GLTFModelWG_PartList GLTFModelWG_Helper::PrepareParts(ModelData_Model& model,
         model = ModelAlgo_TransformationApplierImpl::ApplyOYAsAxisNormal(model, selector);
     }
 
-    GLTFModelWG_PartList parts(NCollection_StdAllocator<ModelG_WriterHelper::PartEntry>(
-        NCollection_BaseAllocator::CommonBaseAllocator()));
+    const NCollection_StdAllocator<ModelG_WriterHelper::PartEntry> allocator(
+        NCollection_BaseAllocator::CommonBaseAllocator());
+    GLTFModelWG_PartList parts(allocator);
     ModelG_WriterHelper::AccumulateParts(model, filter, parts, true);
     return parts;
 }

@@ -170,12 +170,14 @@ void GLTFModelWG_ITSConverter::ConvertPlain(const FaceSet& faceSet, GLTFModelWG_
     }
     const FaceSetArrays arrays = ArraysOf(faceSet);
 
-    const std::vector<uint32_t> indices(arrays.indices.begin(), arrays.indices.end());
-    builder.AddBufferView(Microsoft::glTF::BufferViewTarget::ElementArrayBuffer);
-    Microsoft::glTF::AccessorDesc indexDesc;
-    indexDesc.accessorType = AccessorType::Scalar;
-    indexDesc.componentType = ComponentType::UnsignedInt;
-    record.indicesAccessorId = ToCoreString(builder.AddAccessor(indices, indexDesc).id);
+    {
+        const std::vector<uint32_t> indices(arrays.indices.begin(), arrays.indices.end());
+        builder.AddBufferView(Microsoft::glTF::BufferViewTarget::ElementArrayBuffer);
+        Microsoft::glTF::AccessorDesc indexDesc;
+        indexDesc.accessorType = AccessorType::Scalar;
+        indexDesc.componentType = ComponentType::UnsignedInt;
+        record.indicesAccessorId = ToCoreString(builder.AddAccessor(indices, indexDesc).id);
+    }
 
     const size_t n = arrays.coordinates.size();
     std::vector<float> positions;
@@ -194,19 +196,24 @@ void GLTFModelWG_ITSConverter::ConvertPlain(const FaceSet& faceSet, GLTFModelWG_
     }
     for (size_t i = 0; i < n; ++i) {
         const ModelData_Point& p = arrays.coordinates[i];
-        positions.insert(positions.end(), {Scaled(p.X(), lengthDivisor), Scaled(p.Y(), lengthDivisor),
-                                           Scaled(p.Z(), lengthDivisor)});
+        positions.push_back(Scaled(p.X(), lengthDivisor));
+        positions.push_back(Scaled(p.Y(), lengthDivisor));
+        positions.push_back(Scaled(p.Z(), lengthDivisor));
         if (arrays.normals) {
-            const auto unit = UnitNormal((*arrays.normals)[i]);
-            normals.insert(normals.end(), unit.begin(), unit.end());
+            for (const float component : UnitNormal((*arrays.normals)[i])) {
+                normals.push_back(component);
+            }
         }
         if (arrays.colors) {
             const ModelData_Color& c = (*arrays.colors)[i];
-            colors.insert(colors.end(), {c.R(), c.G(), c.B(), c.A()});
+            for (const float component : {c.R(), c.G(), c.B(), c.A()}) {
+                colors.push_back(component);
+            }
         }
         if (arrays.texCoords) {
             const ModelData_Point2d& t = (*arrays.texCoords)[i];
-            texCoords.insert(texCoords.end(), {static_cast<float>(t.X()), FlippedV(t.Y())});
+            texCoords.push_back(static_cast<float>(t.X()));
+            texCoords.push_back(FlippedV(t.Y()));
         }
     }
 
@@ -249,9 +256,7 @@ void GLTFModelWG_ITSConverter::ConvertDraco(const FaceSet& faceSet, GLTFModelWG_
         const draco::AttributeValueIndex value(static_cast<uint32_t>(i));
         const ModelData_Point& p = arrays.coordinates[i];
         const float xyz[] = {Scaled(p.X(), lengthDivisor), Scaled(p.Y(), lengthDivisor), Scaled(p.Z(), lengthDivisor)};
-        for (size_t j = 0; j < GLTFBase_Constants::Vec3ComponentCount; ++j) {
-            ExtendBounds(xyz[j], minPosition[j], maxPosition[j]);
-        }
+        ExtendBounds(xyz, GLTFBase_Constants::Vec3ComponentCount, minPosition, maxPosition);
         position->SetAttributeValue(value, xyz);
         if (normal) {
             normal->SetAttributeValue(value, UnitNormal((*arrays.normals)[i]).data());

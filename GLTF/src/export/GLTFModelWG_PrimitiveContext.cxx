@@ -12,14 +12,20 @@ std::shared_ptr<GLTFModelWG_PrimitiveContext> GLTFModelWG_PrimitiveContext::Make
     return std::allocate_shared<GLTFModelWG_PrimitiveContext>(Base_Allocator<GLTFModelWG_PrimitiveContext>());
 }
 
-void ExtendBounds(float value, float& minimum, float& maximum)
+void ExtendBounds(const float* values, size_t count, std::vector<float>& minimum, std::vector<float>& maximum)
 {
-    if (std::isnan(value) || std::isnan(minimum)) {
-        minimum = maximum = std::numeric_limits<float>::quiet_NaN();
-        return;
+    const size_t components = minimum.size();
+    for (size_t i = 0; i < count; i += components) {
+        for (size_t j = 0; j < components; ++j) {
+            const float value = values[i + j];
+            if (std::isnan(value)) {
+                minimum[j] = maximum[j] = value;
+            }
+            // Once NaN, a bound stays NaN: no comparison with it holds.
+            minimum[j] = std::min(minimum[j], value);
+            maximum[j] = std::max(maximum[j], value);
+        }
     }
-    minimum = std::min(minimum, value);
-    maximum = std::max(maximum, value);
 }
 
 Base_CoreString AddFloatAccessor(const std::vector<float>& values,
@@ -32,10 +38,7 @@ Base_CoreString AddFloatAccessor(const std::vector<float>& values,
     const size_t components = Microsoft::glTF::Accessor::GetTypeCount(type);
     std::vector<float> minValues(components, std::numeric_limits<float>::max());
     std::vector<float> maxValues(components, -std::numeric_limits<float>::max());
-    for (size_t i = 0; i < values.size(); ++i) {
-        const size_t j = i % components;
-        ExtendBounds(values[i], minValues[j], maxValues[j]);
-    }
+    ExtendBounds(values.data(), values.size(), minValues, maxValues);
 
     builder.AddBufferView(Microsoft::glTF::BufferViewTarget::ArrayBuffer);
     Microsoft::glTF::AccessorDesc desc;

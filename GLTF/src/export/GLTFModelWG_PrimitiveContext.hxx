@@ -34,9 +34,11 @@ public:
     std::unique_ptr<Microsoft::glTF::KHR::MeshPrimitives::DracoMeshCompression> dracoExtension;
 };
 
-// Widens the bounds by a value; a value that is not a number stays in them, so
-// that the document refuses it rather than describing data it does not hold.
-void ExtendBounds(float value, float& minimum, float& maximum);
+// Widens per-component bounds by `count` floats, as many components to an element
+// as the bounds have. A component that meets a value that is not a number gets
+// NaN bounds, so that the document refuses it rather than describe data it does
+// not hold.
+void ExtendBounds(const float* values, size_t count, std::vector<float>& minimum, std::vector<float>& maximum);
 
 // Stores the floats as one vertex buffer view holding one accessor of the given
 // type, with per-component bounds; returns its id, or an empty id for no values.

@@ -16,11 +16,18 @@ std::shared_ptr<std::ostream> GLTFBase_StreamWriter::GetOutputStream(const std::
 {
     auto stream = std::allocate_shared<GLTFBase_MemoryStream>(
         Base_Allocator<GLTFBase_MemoryStream>(), std::ios_base::in | std::ios_base::out);
+    stream->reserve(nextReserve);
+    nextReserve = 0;
     GLTFBase_Stream entry;
     entry.stream = stream.get();
     entry.uri.assign(uri.data(), uri.size());
     streams->push_back(std::move(entry));
     return stream;
+}
+
+void GLTFBase_StreamWriter::ReserveNextStream(size_t bytes) const
+{
+    nextReserve = bytes;
 }
 
 }

@@ -20,8 +20,13 @@ public:
 
     std::shared_ptr<std::ostream> GetOutputStream(const std::string& uri) const override;
 
+    // Gives the next stream room for this many bytes at once, so that a large
+    // output is not copied again each time its stream grows.
+    void ReserveNextStream(size_t bytes) const;
+
 private:
     std::shared_ptr<GLTFBase_StreamList> streams;
+    mutable size_t nextReserve = 0;
 };
 
 }

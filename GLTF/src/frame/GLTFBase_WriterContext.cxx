@@ -1,7 +1,5 @@
 #include "GLTFBase_WriterContext.hxx"
 
-#include "GLTFBase_StreamWriter.hxx"
-
 #include <gltfkit/GLBResourceWriter.hxx>
 
 #include <string>
@@ -40,10 +38,10 @@ GLTFBase_WriterContext::GLTFBase_WriterContext(const GLTF_WriterParameters& theP
     : parameters(&theParameters)
 {
     streams = std::allocate_shared<GLTFBase_StreamList>(Base_Allocator<GLTFBase_StreamList>());
-    auto streamWriter = std::make_shared<GLTFBase_StreamWriter>(streams);
+    streamWriter = std::make_shared<GLTFBase_StreamWriter>(streams);
 
     const auto format = theParameters.GLTFFormat();
-    auto resourceWriter = MakeResourceWriter(format, std::move(streamWriter));
+    auto resourceWriter = MakeResourceWriter(format, streamWriter);
     const bool hasResourceWriter = resourceWriter != nullptr;
 
     auto accessorIds = [this](const Microsoft::glTF::BufferBuilder& builder) {

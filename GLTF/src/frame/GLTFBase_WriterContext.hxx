@@ -2,6 +2,7 @@
 #define ORBEL_GLTFBASE_WRITERCONTEXT_HXX
 
 #include "GLTFBase_Stream.hxx"
+#include "GLTFBase_StreamWriter.hxx"
 
 #include <GLTF_WriterParameters.hxx>
 
@@ -28,6 +29,8 @@ public:
 
     Microsoft::glTF::Document document;
     std::shared_ptr<GLTFBase_StreamList> streams;
+    // Also held by the resource writer; the file output gives it size hints.
+    std::shared_ptr<const GLTFBase_StreamWriter> streamWriter;
     std::shared_ptr<Microsoft::glTF::BufferBuilder> bufferBuilder;
     const GLTF_WriterParameters* parameters;
 };
