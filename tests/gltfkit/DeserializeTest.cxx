@@ -238,6 +238,7 @@ TEST(DeserializeTest, RefusesWhatIsNotValidGltf)
         {Gltf(R"("extras":Infinity)"), Parse},
         {Gltf("/* c */"), Parse},
         {Gltf("\"nodes\":[{\"name\":\"\xC3\x28\"}]"), Parse},
+        {"{\"asset\":{\"version\":\"2.0\xF3", Parse}, // cut off after the first byte of a 4-byte character
         {Gltf("\"extras\":" + std::string(257, '[') + std::string(257, ']')), Parse},
         {"[]", Validation},
         {"{}", Validation},

@@ -111,9 +111,19 @@ JsonParser::Result JsonParser::Parse(const char* text, size_t length, rapidjson:
 JsonParser::Result JsonParser::ParseInPlace(std::string& text, rapidjson::Document& document)
 {
     constexpr unsigned InPlace = rapidjson::kParseInsituFlag;
+    // The validating parse takes every continuation byte of a character before it
+    // looks at them, also past the end of a text cut off inside one: zero bytes
+    // behind the text keep those reads inside the buffer.
+    constexpr size_t MaxContinuationBytes = 3;
+    const size_t length = text.size();
+    const bool ascii = IsAscii(text.data(), length);
+    if (!ascii)
+    {
+        text.append(MaxContinuationBytes, '\0');
+    }
     rapidjson::InsituStringStream stream(text.data());
-    return IsAscii(text.data(), text.size()) ? ParseWith<ParseFlags | InPlace>(stream, text.size(), document)
-                                             : ParseWith<ValidatingParseFlags | InPlace>(stream, text.size(), document);
+    return ascii ? ParseWith<ParseFlags | InPlace>(stream, length, document)
+                 : ParseWith<ValidatingParseFlags | InPlace>(stream, length, document);
 }
 
 }} // namespace Microsoft::glTF
