@@ -89,6 +89,11 @@ TEST(ModelData_Transformation, TranslationScaleAndComposition)
     EXPECT_THROW(scale.SetScaleFactor(0), std::invalid_argument);
     EXPECT_THROW(scale.SetScaleFactor(NaN), std::invalid_argument);
 
+    ModelData_Transformation mirror;
+    mirror.SetScaleFactor(-1);
+    ExpectPoint(mirror.Apply(ModelData_Point(1, 2, 3)), -1, -2, -3);
+    EXPECT_FALSE(mirror.IsIdentity());
+
     // Applies the scale first, then t.
     const ModelData_Transformation both = t.Multiplied(scale);
     ExpectPoint(both.Apply(ModelData_Point(1, 0, 0)), 10, 2, 0);

@@ -35,7 +35,8 @@ public:
     void Rotation(ModelData_XYZ& axis, double& angle) const noexcept;
 
     double ScaleFactor() const noexcept;
-    // A finite positive factor; anything else throws std::invalid_argument.
+    // A finite factor other than zero; a negative one mirrors (through the origin, before the
+    // rotation). Anything else throws std::invalid_argument.
     void SetScaleFactor(double factor);
 
     // Exactly: no rotation, zero translation, scale 1.

@@ -114,8 +114,8 @@ double ModelData_Transformation::ScaleFactor() const noexcept
 
 void ModelData_Transformation::SetScaleFactor(double factor)
 {
-    if (!std::isfinite(factor) || !(factor > 0.0)) {
-        throw std::invalid_argument("A scale factor must be finite and positive");
+    if (!std::isfinite(factor) || factor == 0.0) {
+        throw std::invalid_argument("A scale factor must be finite and not zero");
     }
     myScale = factor;
 }
