@@ -84,6 +84,13 @@ ModelData_Transformation Placement(const ModelData_Vector& translation, const Mo
     return transformation;
 }
 
+// A point reflection after a half turn about z is the reflection in the xy plane.
+ModelData_Transformation Mirrored(ModelData_Transformation transformation)
+{
+    transformation.SetScaleFactor(-1.0);
+    return transformation;
+}
+
 ModelData_Part PolyPart(const char* name, const ModelData_IndexedTriangleSet& triangles,
                         const ModelData_Appearance& appearance)
 {
@@ -170,15 +177,13 @@ ModelData_PropertyTable DemoProperties()
 ModelData_Model DemoModel(const Base_UTF16String& texturePath)
 {
     const ModelData_Direction up(0.0, 0.0, 1.0);
-    const ModelData_Direction across(1.0, 0.0, 0.0);
 
     ModelData_Assembly root("demo");
     root.AddProperties(DemoProperties());
     const ModelData_Part pyramid = PyramidPart();
     root.AddInstance(pyramid, Placement(ModelData_Vector(Spacing, 0.0, 0.0), up, EighthTurn), "pyramid turned");
-    // Placements are rigid, so the second copy is turned over rather than reflected.
-    root.AddInstance(pyramid, Placement(ModelData_Vector(Spacing, Spacing, PyramidHeight), across, HalfTurn),
-                     "pyramid upside down");
+    root.AddInstance(pyramid, Mirrored(Placement(ModelData_Vector(Spacing, Spacing, PyramidHeight), up, HalfTurn)),
+                     "pyramid mirrored");
     root.AddInstance(CylinderPart(), Placement(ModelData_Vector(-Spacing, 0.0, 0.0), up, 0.0), "cylinder");
     root.AddInstance(TilePart(texturePath), Placement(ModelData_Vector(0.0, -Spacing, 0.0), up, QuarterTurn),
                      "textured tile");
