@@ -19,12 +19,14 @@
 #include <draco/compression/encode.h>
 #include <draco/mesh/mesh.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -145,9 +147,11 @@ double MemoryMiB(const char* field)
     return 0.0;
 }
 
-// Lets VmHWM restart from the current resident size.
+// Gives freed memory back to the system, so that the next write's memory shows
+// in the resident size, and lets VmHWM restart from there.
 void ResetPeakMemory()
 {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
@@ -161,12 +165,15 @@ uintmax_t OutputBytes(const std::filesystem::path& target)
     return bytes;
 }
 
-void RunWrite(benchmark::State& state, const ModelData_Model& model, const std::string& name, bool draco)
+// Times WriteFile of the model that makeModel gives; a new one before every
+// write when fresh, so that the write does all the preparation again.
+void RunWrite(benchmark::State& state, const std::function<ModelData_Model()>& makeModel, bool fresh,
+              const std::string& name, bool draco)
 {
     const auto target = OutputFolder() / name;
     GLTF_Writer writer;
     writer.Parameters().UseDracoCompression() = draco;
-    if (!writer.Transfer(model)) {
+    if (!writer.Transfer(makeModel())) {
         state.SkipWithError("empty model");
         return;
     }
@@ -174,6 +181,9 @@ void RunWrite(benchmark::State& state, const ModelData_Model& model, const std::
     double before = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
+        if (fresh) {
+            writer.Transfer(makeModel());
+        }
         ResetPeakMemory();
         before = MemoryMiB("VmRSS:");
         state.ResumeTiming();
@@ -201,20 +211,21 @@ void BM_WriteMesh(benchmark::State& state)
 {
     static std::map<int64_t, ModelData_Model> models;
     auto& model = models.try_emplace(state.range(0), MeshModel(state.range(0))).first->second;
-    RunWrite(state, model, "mesh-" + std::to_string(state.range(0)) + Extension(state.range(1)), state.range(2));
+    RunWrite(state, [&model] { return model; }, false,
+             "mesh-" + std::to_string(state.range(0)) + Extension(state.range(1)), state.range(2));
 }
 
 void BM_WriteInstances(benchmark::State& state)
 {
     static const ModelData_Model model = InstancedModel(10000);
-    RunWrite(state, model, std::string("instances") + Extension(state.range(0)), state.range(1));
+    RunWrite(state, [] { return model; }, false, std::string("instances") + Extension(state.range(0)),
+             state.range(1));
 }
 
 void BM_WriteBRepAssembly(benchmark::State& state)
 {
-    // Meshing happens on the first write; every write prepares the parts again.
-    static const ModelData_Model model = BRepModel();
-    RunWrite(state, model, std::string("brep") + Extension(state.range(0)), state.range(1));
+    // A new model for every write, so that each write meshes the solids.
+    RunWrite(state, BRepModel, true, std::string("brep") + Extension(state.range(0)), state.range(1));
 }
 
 // Draco's own encoder on the same grid at the same settings, optionally with the
