@@ -93,10 +93,7 @@ bool FloatIndicesToIntegers(const std::vector<float>& stored, std::vector<int32_
 template <class T>
 void IntegersToIndices(const std::vector<T>& stored, std::vector<int32_t>& indices)
 {
-    indices.reserve(stored.size());
-    for (const T value : stored) {
-        indices.push_back(static_cast<int32_t>(value));
-    }
+    indices.assign(stored.begin(), stored.end());
 }
 
 bool AllBelow(const std::vector<int32_t>& indices, size_t count)
@@ -314,18 +311,22 @@ void GLTFGGeom_MeshConverter::ReadNormals(const MeshPrimitive& primitive, const 
                                           ModelData_IndexedTriangleSet& set,
                                           const std::vector<int32_t>& indices) const
 {
-    std::vector<float> values;
-    size_t components = 0;
-    ReadAnyAttribute(primitive, NormalSemantic, values, components);
-    const size_t count = values.size() / PointComponents;
-    if (count == 0 || count < vertexCount || count > MaxCount) {
-        return;
-    }
     CoreVector<ModelData_BaseVector<float>> normals;
-    normals.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        normals.push_back(TransformedNormal(&values[PointComponents * i], trsf.normal));
+    {
+        // The stored values go before the set takes its copy of the normals.
+        std::vector<float> values;
+        size_t components = 0;
+        ReadAnyAttribute(primitive, NormalSemantic, values, components);
+        const size_t count = values.size() / PointComponents;
+        if (count == 0 || count < vertexCount || count > MaxCount) {
+            return;
+        }
+        normals.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
+            normals.push_back(TransformedNormal(&values[PointComponents * i], trsf.normal));
+        }
     }
+    const size_t count = normals.size();
     set.AddNormals(normals.data(), static_cast<int>(count), indices.data(), static_cast<int>(indices.size()));
 }
 
@@ -475,7 +476,11 @@ bool GLTFGGeom_MeshConverter::ReadIndices(const Accessor& accessor, std::vector<
             }
             break;
         }
-        indices.insert(indices.end(), read.begin(), read.end());
+        if (indices.empty()) {
+            indices = std::move(read);
+        } else {
+            indices.insert(indices.end(), read.begin(), read.end());
+        }
         return true;
     } catch (...) {
         return false;

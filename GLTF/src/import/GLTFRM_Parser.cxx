@@ -34,11 +34,12 @@ std::string ReadWholeStream(std::istream& stream)
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
-// Base64 text of the stream's bytes from the offset on, encoded chunk by chunk so
-// that the file is never held in memory beside its text.
-GLTFBase_ByteString EncodeStreamFrom(std::istream& stream, uint64_t offset)
+// The data uri of the stream's bytes from the offset on, encoded chunk by chunk
+// straight into the uri, so that neither the file nor a second copy of its text is
+// ever held beside it.
+std::string EncodeStreamFrom(std::istream& stream, uint64_t offset)
 {
-    GLTFBase_ByteString text(GLTFBase_Constants::DataUriPrefix);
+    std::string text(GLTFBase_Constants::DataUriPrefix);
     stream.seekg(0, std::ios::end);
     const std::streamoff end = stream.tellg();
     if (!stream || end < 0 || static_cast<uint64_t>(end) <= offset) {
@@ -54,7 +55,8 @@ GLTFBase_ByteString EncodeStreamFrom(std::istream& stream, uint64_t offset)
         if (got == 0) {
             break;
         }
-        text += GLTFBase_Helper::EncodeBase64(chunk.data(), got);
+        const GLTFBase_ByteString encoded = GLTFBase_Helper::EncodeBase64(chunk.data(), got);
+        text.append(encoded.data(), encoded.size());
     }
     return text;
 }
@@ -81,8 +83,7 @@ void ConvertBuffersToDataUris(const Base_UTF16String& path, GLTFBase_ParseState&
         const bool external = !copy.uri.empty();
         const auto stream = external ? reader.GetInputStream(copy.uri) : reader.GetInputStream(name);
         const uint64_t offset = external ? 0 : jsonLength + GlbBinaryDataOffset;
-        const GLTFBase_ByteString text = EncodeStreamFrom(*stream, offset);
-        copy.uri.assign(text.data(), text.size());
+        copy.uri = EncodeStreamFrom(*stream, offset);
         state.document.buffers.Remove(id);
         state.document.buffers.Append(std::move(copy), AppendIdPolicy::ThrowOnEmpty);
     }
