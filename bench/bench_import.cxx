@@ -1,7 +1,10 @@
 // Import speed and memory: generates meshes and an instance assembly, writes them as
 // .glb and .gltf + .bin, plain and Draco-compressed, and measures ReadFile, Transfer
 // and the geometry of every part, each file in a fresh process so that its peak
-// memory is its own. ORBEL_BENCH_LARGE=1 adds the 10^6 and 5*10^6 triangle meshes.
+// memory is its own; peak memory is counted above the resident size of the loaded
+// program. Where tinygltf was found at build time its load of the same files is
+// measured beside ours. ORBEL_BENCH_LARGE=1 adds the 10^6 and 5*10^6 triangle
+// meshes; --json prints every figure as one JSON object instead of the table.
 
 #include <GLTF_Reader.hxx>
 
@@ -223,23 +226,25 @@ double Since(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The process's own peak resident memory; unlike the resource usage counters it
-// does not start from the parent's peak.
-long PeakKilobytes()
+// A kB field of the process's own status. VmHWM, unlike the resource usage
+// counters, does not start from the parent's peak.
+long StatusKilobytes(const char* field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
+    const size_t length = std::strlen(field);
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stol(line.substr(6));
+        if (line.compare(0, length, field) == 0) {
+            return std::stol(line.substr(length));
         }
     }
     return 0;
 }
 
-// The child's work: one file, printed as "read transfer geometry peak-kB".
+// The child's work: one file, printed as "read transfer geometry peak-kB start-kB shapes".
 int Measure(const char* path)
 {
+    const long startKb = StatusKilobytes("VmRSS:");
     GLTF_Reader reader;
     auto start = std::chrono::steady_clock::now();
     if (!reader.ReadFile(Base_UTF16String(path))) {
@@ -270,50 +275,141 @@ int Measure(const char* path)
         shapes += part.PolyRepresentation(112).Get().Size();
     }
     const double geometry = Since(start);
-    std::printf("%f %f %f %ld %zu\n", read, transfer, geometry, PeakKilobytes(), shapes);
+    std::printf("%f %f %f %ld %ld %zu\n", read, transfer, geometry, StatusKilobytes("VmHWM:"), startKb, shapes);
     return 0;
 }
 
-void Report(const std::filesystem::path& file, size_t triangles)
+// Runs a measuring program on one file in a process of its own, so that the file's
+// peak memory is its own; returns what the child printed, or nothing when it failed.
+std::string RunChild(const std::string& program, const char* mode, const std::filesystem::path& file)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
-        return;
+        return {};
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string pathText = file.string();
-    char* arguments[] = {const_cast<char*>(self.c_str()), const_cast<char*>("--measure"),
-                         const_cast<char*>(pathText.c_str()), nullptr};
+    std::vector<char*> arguments = {const_cast<char*>(program.c_str())};
+    if (mode) {
+        arguments.push_back(const_cast<char*>(mode));
+    }
+    arguments.push_back(const_cast<char*>(pathText.c_str()));
+    arguments.push_back(nullptr);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments, environ);
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
-    char output[256] = {};
-    const ssize_t got = spawned == 0 ? read(pipeEnds[0], output, sizeof(output) - 1) : -1;
+    std::string output;
+    char chunk[256];
+    ssize_t got = 0;
+    while (spawned == 0 && (got = read(pipeEnds[0], chunk, sizeof(chunk))) > 0) {
+        output.append(chunk, static_cast<size_t>(got));
+    }
     close(pipeEnds[0]);
     int status = 0;
-    if (spawned == 0) {
-        waitpid(child, &status, 0);
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return {};
     }
+    return output;
+}
+
+// One file's figures: ours, and the peer's load where it was built in.
+struct Row
+{
+    std::string file;
+    std::string model;
+    bool draco = false;
+    size_t triangles = 0;
+    uintmax_t bytes = 0;
+    bool ok = false;
     double readMs = 0, transferMs = 0, geometryMs = 0;
-    long peakKb = 0;
+    long peakKb = 0, startKb = 0;
     size_t shapes = 0;
-    if (got <= 0 || std::sscanf(output, "%lf %lf %lf %ld %zu", &readMs, &transferMs, &geometryMs, &peakKb, &shapes) != 5) {
-        std::printf("%-28s failed\n", file.filename().c_str());
-        return;
-    }
+    bool peer = false;
+    double peerMs = 0;
+    long peerPeakKb = 0, peerStartKb = 0;
+
+    double TotalMs() const { return readMs + transferMs + geometryMs; }
+    // What the read added to the resident memory of the loaded program.
+    double PeakBytes() const { return 1024.0 * double(peakKb - startKb); }
+    double PeerPeakBytes() const { return 1024.0 * double(peerPeakKb - peerStartKb); }
+};
+
+uintmax_t FileBytes(const std::filesystem::path& file)
+{
     uintmax_t size = std::filesystem::file_size(file);
     if (file.extension() == ".gltf") {
         size += std::filesystem::file_size(std::filesystem::path(file).replace_extension(".bin"));
     }
-    const double total = readMs + transferMs + geometryMs;
-    std::printf("%-28s %9zu %8.1f %9.1f %9.2f %9.1f %9.1f %6.2f%% %8.1f %6.2f %8.1f\n", file.filename().c_str(),
-                triangles, size / 1048576.0, readMs, transferMs, geometryMs, total, 100.0 * transferMs / total,
-                peakKb / 1024.0, peakKb * 1024.0 / double(size), 1e6 * total / double(triangles));
+    return size;
+}
+
+Row MeasureFile(const std::filesystem::path& file, const std::string& model, bool draco, size_t triangles)
+{
+    Row row;
+    row.file = file.filename().string();
+    row.model = model;
+    row.draco = draco;
+    row.triangles = triangles;
+    row.bytes = FileBytes(file);
+    const std::string ours = RunChild(std::filesystem::read_symlink("/proc/self/exe").string(), "--measure", file);
+    row.ok = std::sscanf(ours.c_str(), "%lf %lf %lf %ld %ld %zu", &row.readMs, &row.transferMs, &row.geometryMs,
+                         &row.peakKb, &row.startKb, &row.shapes)
+             == 6;
+#ifdef ORBEL_BENCH_TINYGLTF_LOAD
+    // The installed tinygltf has no Draco decoder, so it only loads the plain files.
+    const std::string peer = draco ? std::string() : RunChild(ORBEL_BENCH_TINYGLTF_LOAD, nullptr, file);
+    row.peer = std::sscanf(peer.c_str(), "%lf %ld %ld", &row.peerMs, &row.peerPeakKb, &row.peerStartKb) == 3;
+#endif
+    return row;
+}
+
+void PrintHeading()
+{
+    std::printf("%-28s %9s %8s %9s %9s %9s %9s %7s %8s %6s %8s %9s %7s\n", "file", "triangles", "MB", "read ms",
+                "transfer", "geometry", "total ms", "trans%", "peak MB", "peak/f", "ns/tri", "tiny ms", "x tiny");
+}
+
+void PrintRow(const Row& row)
+{
+    if (!row.ok) {
+        std::printf("%-28s failed\n", row.file.c_str());
+        return;
+    }
+    const double total = row.TotalMs();
+    std::printf("%-28s %9zu %8.1f %9.1f %9.2f %9.1f %9.1f %6.2f%% %8.1f %6.2f %8.1f", row.file.c_str(), row.triangles,
+                row.bytes / 1048576.0, row.readMs, row.transferMs, row.geometryMs, total,
+                100.0 * row.transferMs / total, row.PeakBytes() / 1048576.0, row.PeakBytes() / double(row.bytes),
+                1e6 * total / double(row.triangles));
+    if (row.peer) {
+        std::printf(" %9.1f %7.2f", row.peerMs, total / row.peerMs);
+    }
+    std::printf("\n");
+}
+
+// One JSON object with every row, for scripts that make reports.
+void PrintJson(const std::vector<Row>& rows)
+{
+    std::printf("{\"benchmark\":\"import\",\"rows\":[");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        std::printf("%s\n{\"file\":\"%s\",\"model\":\"%s\",\"container\":\"%s\",\"draco\":%s,\"triangles\":%zu,"
+                    "\"bytes\":%ju,\"ok\":%s,\"read_ms\":%f,\"transfer_ms\":%f,\"geometry_ms\":%f,"
+                    "\"peak_kb\":%ld,\"start_kb\":%ld,\"shapes\":%zu",
+                    i ? "," : "", r.file.c_str(), r.model.c_str(),
+                    std::filesystem::path(r.file).extension() == ".glb" ? "glb" : "gltf", r.draco ? "true" : "false",
+                    r.triangles, r.bytes, r.ok ? "true" : "false", r.readMs, r.transferMs, r.geometryMs, r.peakKb,
+                    r.startKb, r.shapes);
+        if (r.peer) {
+            std::printf(",\"tinygltf\":{\"load_ms\":%f,\"peak_kb\":%ld,\"start_kb\":%ld}", r.peerMs, r.peerPeakKb,
+                        r.peerStartKb);
+        }
+        std::printf("}");
+    }
+    std::printf("\n]}\n");
 }
 
 } // namespace
@@ -323,28 +419,44 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "--measure") == 0) {
         return Measure(argv[2]);
     }
+    const bool json = argc == 2 && std::strcmp(argv[1], "--json") == 0;
+    if (argc > 1 && !json) {
+        std::fprintf(stderr, "usage: %s [--json]\n", argv[0]);
+        return 2;
+    }
     std::vector<size_t> sizes = {10000, 100000};
     if (std::getenv("ORBEL_BENCH_LARGE")) {
         sizes.insert(sizes.end(), {1000000, 5000000});
     }
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("orbel-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    std::printf("%-28s %9s %8s %9s %9s %9s %9s %7s %8s %6s %8s\n", "file", "triangles", "MB", "read ms", "transfer",
-                "geometry", "total ms", "trans%", "peak MB", "peak/f", "ns/tri");
+    std::vector<Row> rows;
+    const auto measure = [&](const std::vector<std::filesystem::path>& files, const std::string& model, bool draco,
+                             size_t triangles) {
+        for (const auto& file : files) {
+            rows.push_back(MeasureFile(file, model, draco, triangles));
+            if (!json) {
+                PrintRow(rows.back());
+                std::fflush(stdout);
+            }
+        }
+    };
+    if (!json) {
+        PrintHeading();
+    }
     for (const size_t requested : sizes) {
         const Mesh mesh = Grid(requested);
         const std::string name = "mesh" + std::to_string(requested);
-        for (const auto& file : WriteBoth(folder, name, PlainLayout(mesh), "[{\"mesh\":0}]")) {
-            Report(file, mesh.Triangles());
-        }
-        for (const auto& file : WriteBoth(folder, name + "_draco", DracoLayout(mesh), "[{\"mesh\":0}]")) {
-            Report(file, mesh.Triangles());
-        }
+        measure(WriteBoth(folder, name, PlainLayout(mesh), "[{\"mesh\":0}]"), name, false, mesh.Triangles());
+        measure(WriteBoth(folder, name + "_draco", DracoLayout(mesh), "[{\"mesh\":0}]"), name, true, mesh.Triangles());
     }
     const Mesh box = Grid(12);
-    for (const auto& file : WriteBoth(folder, "assembly10000", PlainLayout(box), AssemblyNodes())) {
-        Report(file, box.Triangles() * AssemblyInstances);
-    }
+    const std::string assembly = "assembly" + std::to_string(AssemblyInstances);
+    measure(WriteBoth(folder, assembly, PlainLayout(box), AssemblyNodes()), assembly, false,
+            box.Triangles() * AssemblyInstances);
     std::filesystem::remove_all(folder);
+    if (json) {
+        PrintJson(rows);
+    }
     return 0;
 }
