@@ -199,12 +199,23 @@ TEST(DeserializeTest, AcceptsWhatTheStandardAllows)
         Gltf(R"("cameras":[{"type":"perspective"}])"),
         Gltf(R"("nodes":[{"translation":[1e38,0,-1e-50]}])"),
         Gltf(R"("extras":[[[[[[[[[[1]]]]]]]]]])"),
+        R"({"asset":5,"asset":{"version":"2.0"}})",
+        Gltf(R"("nodes":{"x":1},"nodes":[{"children":"x","children":[0]}])"),
+        Gltf(R"("accessors":[{"componentType":5126,"count":1,"type":"SCALAR","sparse":{"count":1,
+             "indices":7,"indices":{"bufferView":0,"bufferView":"x","bufferView":1,"componentType":5121},
+             "values":{"bufferView":1}}}])"),
+        Gltf(R"("materials":[{"emissiveTexture":{"index":"a","index":2,"texCoord":[],"texCoord":1}}])"),
     };
     for (const std::string& json : accepted)
     {
         EXPECT_NO_THROW(Read(json)) << json;
     }
     EXPECT_EQ(Read(Gltf(R"("nodes":[{"mesh":-1,"mesh":0}])")).nodes.Get("0").meshId, "0") << "the last name counts";
+    const Document repeated = Read(Gltf(R"("nodes":[{"mesh":1}],"nodes":[{"mesh":"x","mesh":2},{}],
+        "materials":[{"emissiveTexture":{"index":"a","index":2}}])"));
+    EXPECT_EQ(repeated.nodes.Size(), 2u);
+    EXPECT_EQ(repeated.nodes.Get("0").meshId, "2");
+    EXPECT_EQ(repeated.materials.Get("0").emissiveTexture.index, "2");
     EXPECT_EQ(Read(Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
         "extensions":{"KHR_draco_mesh_compression":{"bufferView":1,"attributes":{"POSITION":0}}}}]}])"))
                   .meshes.Get("0").primitives[0].GetExtension<KHR::MeshPrimitives::DracoMeshCompression>().bufferViewId,

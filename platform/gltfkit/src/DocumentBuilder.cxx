@@ -168,6 +168,11 @@ private:
         const Value* extensions = nullptr;
         for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
         {
+            // Only the last of a repeated name was validated, and only it counts.
+            if (IsOverridden(object, member))
+            {
+                continue;
+            }
             const std::string_view name = Text(member->name);
             if (name == "extras")
             {
@@ -189,9 +194,9 @@ private:
     }
 
     template<class T, class Read>
-    void ReadArray(const Value& elements, std::string_view name, IndexedContainer<const T>& container, Read read) const
+    void ReadArray(const Value& elements, const JsonLocation& where, IndexedContainer<const T>& container,
+                   Read read) const
     {
-        const JsonLocation where(JsonLocation(), name);
         container.Clear();
         container.Reserve(elements.Size());
         for (rapidjson::SizeType i = 0; i < elements.Size(); ++i)
@@ -243,20 +248,21 @@ Document Builder::Build(const Value& root) const
     Document document;
     const JsonLocation where;
     Members(root, where, document, [&](std::string_view name, const Value& value) {
+        auto array = [&](auto& container, auto read) { ReadArray(value, JsonLocation(where, name), container, read); };
         if (name == "asset") Asset(value, JsonLocation(where, "asset"), document.asset);
-        else if (name == "accessors") ReadArray(value, "accessors", document.accessors, &Builder::Accessor);
-        else if (name == "animations") ReadArray(value, "animations", document.animations, &Builder::Animation);
-        else if (name == "buffers") ReadArray(value, "buffers", document.buffers, &Builder::Buffer);
-        else if (name == "bufferViews") ReadArray(value, "bufferViews", document.bufferViews, &Builder::BufferView);
-        else if (name == "cameras") ReadArray(value, "cameras", document.cameras, &Builder::Camera);
-        else if (name == "images") ReadArray(value, "images", document.images, &Builder::Image);
-        else if (name == "materials") ReadArray(value, "materials", document.materials, &Builder::Material);
-        else if (name == "meshes") ReadArray(value, "meshes", document.meshes, &Builder::Mesh);
-        else if (name == "nodes") ReadArray(value, "nodes", document.nodes, &Builder::Node);
-        else if (name == "samplers") ReadArray(value, "samplers", document.samplers, &Builder::Sampler);
-        else if (name == "scenes") ReadArray(value, "scenes", document.scenes, &Builder::Scene);
-        else if (name == "skins") ReadArray(value, "skins", document.skins, &Builder::Skin);
-        else if (name == "textures") ReadArray(value, "textures", document.textures, &Builder::Texture);
+        else if (name == "accessors") array(document.accessors, &Builder::Accessor);
+        else if (name == "animations") array(document.animations, &Builder::Animation);
+        else if (name == "buffers") array(document.buffers, &Builder::Buffer);
+        else if (name == "bufferViews") array(document.bufferViews, &Builder::BufferView);
+        else if (name == "cameras") array(document.cameras, &Builder::Camera);
+        else if (name == "images") array(document.images, &Builder::Image);
+        else if (name == "materials") array(document.materials, &Builder::Material);
+        else if (name == "meshes") array(document.meshes, &Builder::Mesh);
+        else if (name == "nodes") array(document.nodes, &Builder::Node);
+        else if (name == "samplers") array(document.samplers, &Builder::Sampler);
+        else if (name == "scenes") array(document.scenes, &Builder::Scene);
+        else if (name == "skins") array(document.skins, &Builder::Skin);
+        else if (name == "textures") array(document.textures, &Builder::Texture);
         else if (name == "scene") document.defaultSceneId = IdText(value);
         else if (name == "extensionsUsed") document.extensionsUsed = Names(value);
         else if (name == "extensionsRequired") document.extensionsRequired = Names(value);
@@ -293,6 +299,10 @@ void Builder::Sparse(const Value& object, const JsonLocation&, AccessorSparse& s
 {
     for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
     {
+        if (IsOverridden(object, member))
+        {
+            continue;
+        }
         const std::string_view name = Text(member->name);
         if (name == "count")
         {
@@ -306,6 +316,10 @@ void Builder::Sparse(const Value& object, const JsonLocation&, AccessorSparse& s
             offset = 0;
             for (auto part = member->value.MemberBegin(); part != member->value.MemberEnd(); ++part)
             {
+                if (IsOverridden(member->value, part))
+                {
+                    continue;
+                }
                 const std::string_view partName = Text(part->name);
                 if (partName == "bufferView") viewId = IdText(part->value);
                 else if (partName == "byteOffset") offset = Unsigned(part->value);
@@ -627,6 +641,10 @@ void DocumentBuilder::ReadTextureInfo(const Value& value, std::type_index owner,
     ReadProperty(value, owner, extensions, where, info);
     for (auto member = value.MemberBegin(); member != value.MemberEnd(); ++member)
     {
+        if (IsOverridden(value, member))
+        {
+            continue;
+        }
         const std::string_view name = Text(member->name);
         if (name == "index") info.index = IdText(member->value);
         else if (name == "texCoord") info.texCoord = Unsigned(member->value);
