@@ -1,5 +1,6 @@
 #include "ExportTestSupport.hxx"
 #include "PngImage.hxx"
+#include "TriangleCollector.hxx"
 
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -196,6 +197,27 @@ TEST(ExportModels, ExtrasOfEveryKind)
     // The element's table is visited after the instance's.
     EXPECT_DOUBLE_EQ(extras["shared"].GetDouble(), 2.5);
     ORBEL_EXPECT_VALID_GLTF({folder.File("tagged.gltf")});
+}
+
+TEST(ExportModels, MirroredInstanceKeepsItsFacesOnReadBack)
+{
+    ModelData_Transformation mirror;
+    mirror.SetRotation(ModelData_Axis1Placement(ModelData_Point(0, 0, 0), ModelData_Direction(1, 0, 0)), M_PI / 2);
+    mirror.SetScaleFactor(-1.0);
+    mirror.SetTranslationPart(ModelData_Vector(0, 0, 2000));
+    ModelData_Assembly pair("pair");
+    pair.AddInstance(MakePart("leaf", {MakeBoxMesh(1000.0)}), mirror, "mirrored");
+    const auto model = MakeModel({pair});
+    for (const bool draco : {false, true}) {
+        TempFolder folder;
+        ASSERT_TRUE(Write(model, folder.File("pair.glb"), draco));
+        const auto json = ReadJson(folder.File("pair.glb"));
+        EXPECT_FLOAT_EQ(json["nodes"][1]["scale"][0].GetFloat(), -1.0f);
+        // A placement that mirrors turns the faces inside out; the reader turns
+        // them back, as glTF viewers do.
+        ExpectSameTriangles(Reversed(Triangles(model)), ReadTriangles(folder.File("pair.glb")), "mirrored");
+        ORBEL_EXPECT_VALID_GLTF({folder.File("pair.glb")});
+    }
 }
 
 TEST(ExportModels, YUpIsAppliedOncePerWrite)
