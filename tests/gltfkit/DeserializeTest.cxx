@@ -205,6 +205,8 @@ TEST(DeserializeTest, AcceptsWhatTheStandardAllows)
              "indices":7,"indices":{"bufferView":0,"bufferView":"x","bufferView":1,"componentType":5121},
              "values":{"bufferView":1}}}])"),
         Gltf(R"("materials":[{"emissiveTexture":{"index":"a","index":2,"texCoord":[],"texCoord":1}}])"),
+        Gltf(R"("animations":[{"channels":[{"sampler":0,"target":{"path":1,"path":"translation"}}],
+             "samplers":[{"input":1,"output":0}]}])"),
     };
     for (const std::string& json : accepted)
     {
