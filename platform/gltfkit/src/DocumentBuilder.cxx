@@ -135,6 +135,45 @@ bool IsOverridden(const Value& object, Value::ConstMemberIterator member)
     return false;
 }
 
+// Length, first, middle and last character: equal names give equal keys.
+uint64_t NameKey(const Value& name)
+{
+    const size_t length = name.GetStringLength();
+    if (length == 0)
+    {
+        return 0;
+    }
+    const auto* text = reinterpret_cast<const unsigned char*>(name.GetString());
+    return uint64_t(length) | uint64_t(text[0]) << 32 | uint64_t(text[length / 2]) << 40 |
+           uint64_t(text[length - 1]) << 48;
+}
+
+// Whether some name occurs twice in the object. Names almost never repeat, so
+// this cheap test spares the exact search for the last occurrence in nearly all objects.
+bool HasRepeatedNames(const Value& object)
+{
+    constexpr size_t MaxKeyed = 32;
+    uint64_t keys[MaxKeyed];
+    const size_t count = object.MemberCount();
+    if (count > MaxKeyed)
+    {
+        return true;
+    }
+    size_t i = 0;
+    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member, ++i)
+    {
+        keys[i] = NameKey(member->name);
+        for (size_t earlier = 0; earlier < i; ++earlier)
+        {
+            if (keys[earlier] == keys[i] && object.MemberBegin()[earlier].name == member->name)
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Elements of the document's arrays have a name; other properties do not.
 bool ReadName(std::string_view member, const Value& value, glTFChildOfRootProperty& element)
 {
@@ -166,10 +205,11 @@ private:
     void Members(const Value& object, const JsonLocation& where, T& property, Read read) const
     {
         const Value* extensions = nullptr;
+        const bool repeated = HasRepeatedNames(object);
         for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
         {
             // Only the last of a repeated name was validated, and only it counts.
-            if (IsOverridden(object, member))
+            if (repeated && IsOverridden(object, member))
             {
                 continue;
             }
@@ -297,9 +337,10 @@ void Builder::Accessor(const Value& object, const JsonLocation& where, glTF::Acc
 
 void Builder::Sparse(const Value& object, const JsonLocation&, AccessorSparse& sparse) const
 {
+    const bool repeated = HasRepeatedNames(object);
     for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
     {
-        if (IsOverridden(object, member))
+        if (repeated && IsOverridden(object, member))
         {
             continue;
         }
@@ -314,9 +355,10 @@ void Builder::Sparse(const Value& object, const JsonLocation&, AccessorSparse& s
             std::string& viewId = indices ? sparse.indicesBufferViewId : sparse.valuesBufferViewId;
             uint64_t& offset = indices ? sparse.indicesByteOffset : sparse.valuesByteOffset;
             offset = 0;
+            const bool partRepeated = HasRepeatedNames(member->value);
             for (auto part = member->value.MemberBegin(); part != member->value.MemberEnd(); ++part)
             {
-                if (IsOverridden(member->value, part))
+                if (partRepeated && IsOverridden(member->value, part))
                 {
                     continue;
                 }
@@ -598,14 +640,19 @@ Document DocumentBuilder::Build(const Value& root, const ExtensionDeserializer& 
 void DocumentBuilder::ReadProperty(const Value& object, std::type_index owner, const ExtensionDeserializer& extensions,
                                    const JsonLocation& where, glTFProperty& property)
 {
+    const bool repeated = HasRepeatedNames(object);
     for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
     {
+        if (repeated && IsOverridden(object, member))
+        {
+            continue;
+        }
         const std::string_view name = Text(member->name);
-        if (name == "extras" && !IsOverridden(object, member))
+        if (name == "extras")
         {
             property.extras = JsonText::Write(member->value);
         }
-        else if (name == "extensions" && !IsOverridden(object, member))
+        else if (name == "extensions")
         {
             ReadExtensions(member->value, owner, extensions, JsonLocation(where, "extensions"), property);
         }
@@ -616,9 +663,10 @@ void DocumentBuilder::ReadExtensions(const Value& objects, std::type_index owner
                                      const ExtensionDeserializer& extensions, const JsonLocation& where,
                                      glTFProperty& property)
 {
+    const bool repeated = HasRepeatedNames(objects);
     for (auto member = objects.MemberBegin(); member != objects.MemberEnd(); ++member)
     {
-        if (IsOverridden(objects, member))
+        if (repeated && IsOverridden(objects, member))
         {
             continue;
         }
@@ -639,9 +687,10 @@ void DocumentBuilder::ReadTextureInfo(const Value& value, std::type_index owner,
                                       TextureInfo& info)
 {
     ReadProperty(value, owner, extensions, where, info);
+    const bool repeated = HasRepeatedNames(value);
     for (auto member = value.MemberBegin(); member != value.MemberEnd(); ++member)
     {
-        if (IsOverridden(value, member))
+        if (repeated && IsOverridden(value, member))
         {
             continue;
         }
