@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace Microsoft { namespace glTF {
@@ -52,13 +53,14 @@ const Value* ObjectMember(const Value& object, std::string_view name, const Json
     return member;
 }
 
-void String(const Value& object, std::string_view name, const JsonLocation& where, bool required = false)
+const Value* String(const Value& object, std::string_view name, const JsonLocation& where, bool required = false)
 {
     const Value* member = required ? &V::Required(object, name, where) : V::Member(object, name);
     if (member && !member->IsString())
     {
         V::Fail(JsonLocation(where, name), "must be a string");
     }
+    return member;
 }
 
 void Boolean(const Value& object, std::string_view name, const JsonLocation& where)
@@ -138,8 +140,7 @@ template<size_t N>
 void IntegerOneOf(const Value& object, std::string_view name, const JsonLocation& where, const unsigned (&values)[N],
                   bool required = false)
 {
-    V::Integer(object, name, where, 0, V::MaxUInt32, required);
-    const Value* member = V::Member(object, name);
+    const Value* member = V::Integer(object, name, where, 0, V::MaxUInt32, required);
     if (member && std::find(std::begin(values), std::end(values), member->GetDouble()) == std::end(values))
     {
         V::Fail(JsonLocation(where, name), "is not one of the values the standard lists");
@@ -147,23 +148,24 @@ void IntegerOneOf(const Value& object, std::string_view name, const JsonLocation
 }
 
 template<class E>
-void NameOf(const Value& object, std::string_view name, const JsonLocation& where, bool required = false)
+const Value* NameOf(const Value& object, std::string_view name, const JsonLocation& where, bool required = false)
 {
-    String(object, name, where, required);
-    const Value* member = V::Member(object, name);
+    const Value* member = String(object, name, where, required);
     E value;
     if (member && !EnumText::Parse(Text(*member), value))
     {
         V::Fail(JsonLocation(where, name), "is not one of the values the standard lists");
     }
+    return member;
 }
 
-// Only together with `other`.
-void Dependency(const Value& object, std::string_view name, std::string_view other, const JsonLocation& where)
+// A member that may only appear together with `other`.
+void Dependency(const Value* member, std::string_view name, const Value* other, std::string_view otherName,
+                const JsonLocation& where)
 {
-    if (V::Member(object, name) && !V::Member(object, other))
+    if (member && !other)
     {
-        V::Fail(JsonLocation(where, name), "needs " + std::string(other) + " beside it");
+        V::Fail(JsonLocation(where, name), "needs " + std::string(otherName) + " beside it");
     }
 }
 
@@ -260,9 +262,9 @@ void CheckSparse(const Value& sparse, const JsonLocation& where)
 void CheckAccessor(const Value& accessor, const JsonLocation& where)
 {
     CheckChildOfRoot(accessor, where);
-    V::Id(accessor, "bufferView", where);
-    V::Integer(accessor, "byteOffset", where, 0, V::MaxSize);
-    Dependency(accessor, "byteOffset", "bufferView", where);
+    const Value* view = V::Id(accessor, "bufferView", where);
+    const Value* offset = V::Integer(accessor, "byteOffset", where, 0, V::MaxSize);
+    Dependency(offset, "byteOffset", view, "bufferView", where);
     IntegerOneOf(accessor, "componentType", where, ComponentTypes, true);
     Boolean(accessor, "normalized", where);
     V::Integer(accessor, "count", where, 1, V::MaxSize, true);
@@ -322,8 +324,7 @@ void CheckBufferView(const Value& view, const JsonLocation& where)
     V::Id(view, "buffer", where, true);
     V::Integer(view, "byteOffset", where, 0, V::MaxSize);
     V::Integer(view, "byteLength", where, 1, V::MaxSize, true);
-    V::Integer(view, "byteStride", where, MinStride, MaxStride);
-    const Value* stride = V::Member(view, "byteStride");
+    const Value* stride = V::Integer(view, "byteStride", where, MinStride, MaxStride);
     if (stride && std::fmod(stride->GetDouble(), StrideAlignment) != 0)
     {
         V::Fail(JsonLocation(where, "byteStride"), "must be a multiple of 4");
@@ -380,16 +381,14 @@ void CheckCamera(const Value& camera, const JsonLocation& where)
 void CheckImage(const Value& image, const JsonLocation& where)
 {
     CheckChildOfRoot(image, where);
-    String(image, "uri", where);
-    V::Id(image, "bufferView", where);
-    String(image, "mimeType", where);
-    const bool hasUri = V::Member(image, "uri") != nullptr;
-    const bool hasView = V::Member(image, "bufferView") != nullptr;
-    if (hasUri == hasView)
+    const Value* uri = String(image, "uri", where);
+    const Value* view = V::Id(image, "bufferView", where);
+    const Value* mimeType = String(image, "mimeType", where);
+    if (!uri == !view)
     {
         V::Fail(where, "must hold exactly one of uri and bufferView");
     }
-    Dependency(image, "bufferView", "mimeType", where);
+    Dependency(view, "bufferView", mimeType, "mimeType", where);
 }
 
 void CheckMaterial(const Value& material, const JsonLocation& where)
@@ -417,9 +416,9 @@ void CheckMaterial(const Value& material, const JsonLocation& where)
     }
     V::CheckTextureInfo(material, "emissiveTexture", where);
     V::Numbers(material, "emissiveFactor", where, Color3Items, Color3Items, 0, 1);
-    NameOf<AlphaMode>(material, "alphaMode", where);
-    V::Number(material, "alphaCutoff", where, 0);
-    Dependency(material, "alphaCutoff", "alphaMode", where);
+    const Value* alphaMode = NameOf<AlphaMode>(material, "alphaMode", where);
+    const Value* alphaCutoff = V::Number(material, "alphaCutoff", where, 0);
+    Dependency(alphaCutoff, "alphaCutoff", alphaMode, "alphaMode", where);
     Boolean(material, "doubleSided", where);
 }
 
@@ -453,24 +452,18 @@ void CheckNode(const Value& node, const JsonLocation& where)
     CheckChildOfRoot(node, where);
     V::Id(node, "camera", where);
     IdArray(node, "children", where);
-    V::Id(node, "skin", where);
-    V::Numbers(node, "matrix", where, MatrixItems, MatrixItems);
-    V::Id(node, "mesh", where);
-    V::Numbers(node, "rotation", where, QuaternionItems, QuaternionItems, -1, 1);
-    V::Numbers(node, "scale", where, Vector3Items, Vector3Items);
-    V::Numbers(node, "translation", where, Vector3Items, Vector3Items);
-    V::Numbers(node, "weights", where, 1, SIZE_MAX);
-    Dependency(node, "skin", "mesh", where);
-    Dependency(node, "weights", "mesh", where);
-    if (V::Member(node, "matrix"))
+    const Value* skin = V::Id(node, "skin", where);
+    const Value* matrix = V::Numbers(node, "matrix", where, MatrixItems, MatrixItems);
+    const Value* mesh = V::Id(node, "mesh", where);
+    const Value* rotation = V::Numbers(node, "rotation", where, QuaternionItems, QuaternionItems, -1, 1);
+    const Value* scale = V::Numbers(node, "scale", where, Vector3Items, Vector3Items);
+    const Value* translation = V::Numbers(node, "translation", where, Vector3Items, Vector3Items);
+    const Value* weights = V::Numbers(node, "weights", where, 1, SIZE_MAX);
+    Dependency(skin, "skin", mesh, "mesh", where);
+    Dependency(weights, "weights", mesh, "mesh", where);
+    if (matrix && (translation || rotation || scale))
     {
-        for (std::string_view trs : {"translation", "rotation", "scale"})
-        {
-            if (V::Member(node, trs))
-            {
-                V::Fail(JsonLocation(where, trs), "must not appear together with matrix");
-            }
-        }
+        V::Fail(JsonLocation(where, "matrix"), "must not appear together with translation, rotation or scale");
     }
 }
 
@@ -532,18 +525,24 @@ void SchemaValidator::Validate(const Value& root)
     }
     UniqueStrings(root, "extensionsUsed", where);
     UniqueStrings(root, "extensionsRequired", where);
-    Id(root, "scene", where);
-    Dependency(root, "scene", "scenes", where);
+    const Value* scene = Id(root, "scene", where);
+    Dependency(scene, "scene", Member(root, "scenes"), "scenes", where);
 }
 
 const Value* SchemaValidator::Member(const Value& object, std::string_view name)
 {
-    // From the end: a repeated name counts by its last occurrence.
+    // From the end: a repeated name counts by its last occurrence. Names of one
+    // length are common, so the first character is compared before the rest.
     for (auto member = object.MemberEnd(); member != object.MemberBegin();)
     {
         --member;
-        if (member->name.GetStringLength() == name.size() &&
-            std::equal(name.begin(), name.end(), member->name.GetString()))
+        const Value& key = member->name;
+        if (key.GetStringLength() != name.size())
+        {
+            continue;
+        }
+        const char* text = key.GetString();
+        if (name.empty() || (text[0] == name[0] && std::memcmp(text + 1, name.data() + 1, name.size() - 1) == 0))
         {
             return &member->value;
         }
@@ -596,17 +595,20 @@ const Value& SchemaValidator::Required(const Value& object, std::string_view nam
     return *member;
 }
 
-void SchemaValidator::Id(const Value& object, std::string_view name, const JsonLocation& where, bool required)
+const SchemaValidator::Value* SchemaValidator::Id(const Value& object, std::string_view name,
+                                                 const JsonLocation& where, bool required)
 {
     const Value* member = required ? &Required(object, name, where) : Member(object, name);
     if (member && !IsInteger(*member, 0, MaxId))
     {
         Fail(JsonLocation(where, name), "must be a glTF id (an integer from 0 to " + std::to_string(MaxId) + ")");
     }
+    return member;
 }
 
-void SchemaValidator::Integer(const Value& object, std::string_view name, const JsonLocation& where, int64_t min,
-                              uint64_t max, bool required)
+const SchemaValidator::Value* SchemaValidator::Integer(const Value& object, std::string_view name,
+                                                      const JsonLocation& where, int64_t min, uint64_t max,
+                                                      bool required)
 {
     const Value* member = required ? &Required(object, name, where) : Member(object, name);
     if (member && !IsInteger(*member, min, max))
@@ -614,25 +616,28 @@ void SchemaValidator::Integer(const Value& object, std::string_view name, const 
         Fail(JsonLocation(where, name),
              "must be an integer from " + std::to_string(min) + " to " + std::to_string(max));
     }
+    return member;
 }
 
-void SchemaValidator::Number(const Value& object, std::string_view name, const JsonLocation& where, double min,
-                             double max)
+const SchemaValidator::Value* SchemaValidator::Number(const Value& object, std::string_view name,
+                                                     const JsonLocation& where, double min, double max)
 {
     const Value* member = Member(object, name);
     if (member && !IsNumberIn(*member, min, max))
     {
         Fail(JsonLocation(where, name), NumberRule(min, max));
     }
+    return member;
 }
 
-void SchemaValidator::Numbers(const Value& object, std::string_view name, const JsonLocation& where,
-                              size_t minItems, size_t maxItems, double min, double max)
+const SchemaValidator::Value* SchemaValidator::Numbers(const Value& object, std::string_view name,
+                                                      const JsonLocation& where, size_t minItems, size_t maxItems,
+                                                      double min, double max)
 {
     const Value* numbers = Member(object, name);
     if (!numbers)
     {
-        return;
+        return nullptr;
     }
     const JsonLocation location(where, name);
     if (!numbers->IsArray() || numbers->Size() < minItems || numbers->Size() > maxItems)
@@ -648,6 +653,7 @@ void SchemaValidator::Numbers(const Value& object, std::string_view name, const 
             Fail(JsonLocation(location, i), NumberRule(min, max));
         }
     }
+    return numbers;
 }
 
 bool SchemaValidator::IsInteger(const Value& value, int64_t min, uint64_t max)

@@ -36,14 +36,16 @@ public:
     static void CheckTextureInfo(const Value& value, const JsonLocation& where);
 
     // Member checks: a missing optional member passes; a missing required one fails.
+    // Each returns the member (null when absent).
     static const Value& Required(const Value& object, std::string_view name, const JsonLocation& where);
-    static void Id(const Value& object, std::string_view name, const JsonLocation& where, bool required = false);
-    static void Integer(const Value& object, std::string_view name, const JsonLocation& where, int64_t min,
-                        uint64_t max, bool required = false);
-    static void Number(const Value& object, std::string_view name, const JsonLocation& where,
-                       double min = -HUGE_VAL, double max = HUGE_VAL);
-    static void Numbers(const Value& object, std::string_view name, const JsonLocation& where, size_t minItems,
-                        size_t maxItems, double min = -HUGE_VAL, double max = HUGE_VAL);
+    static const Value* Id(const Value& object, std::string_view name, const JsonLocation& where,
+                           bool required = false);
+    static const Value* Integer(const Value& object, std::string_view name, const JsonLocation& where, int64_t min,
+                                uint64_t max, bool required = false);
+    static const Value* Number(const Value& object, std::string_view name, const JsonLocation& where,
+                               double min = -HUGE_VAL, double max = HUGE_VAL);
+    static const Value* Numbers(const Value& object, std::string_view name, const JsonLocation& where,
+                                size_t minItems, size_t maxItems, double min = -HUGE_VAL, double max = HUGE_VAL);
     static void CheckTextureInfo(const Value& object, std::string_view name, const JsonLocation& where);
 
     static bool IsInteger(const Value& value, int64_t min, uint64_t max);
