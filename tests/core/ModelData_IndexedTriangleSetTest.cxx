@@ -70,6 +70,19 @@ TEST(ModelData_IndexedTriangleSet, CoordinatesAreAddedOnceAndCopied)
     EXPECT_FALSE(ModelData_IndexedTriangleSet().AddCoordinates(nullptr, 3));
 }
 
+TEST(ModelData_IndexedTriangleSet, FaceSetsShareTheSetsArrays)
+{
+    ModelData_IndexedTriangleSet set;
+    ASSERT_TRUE(set.AddCoordinates(Square.data(), 4, SquareCorners.data(), 6));
+    ASSERT_TRUE(set.AddNormals(FourUp.data(), 4, SquareCorners.data(), 6));
+    const auto first = FaceSet(set);
+    const auto second = FaceSet(set);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->Coordinates(), second->Coordinates());
+    EXPECT_EQ(first->Normals(), second->Normals());
+    EXPECT_EQ(first->CoordIndex().data(), second->CoordIndex().data());
+}
+
 TEST(ModelData_IndexedTriangleSet, WithoutIndexListTrianglesRunThroughThePoints)
 {
     ModelData_IndexedTriangleSet set;

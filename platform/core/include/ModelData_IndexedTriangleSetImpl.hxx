@@ -19,13 +19,12 @@ namespace internal {
 class ModelData_IndexedTriangleSetImpl : public ModelData_PolyVertexSetImpl
 {
 public:
-    // Values of one attribute; an empty index list means "per vertex".
+    // Values of one attribute, null until set; an empty index list means "per vertex".
     template <class T>
     struct Attribute
     {
-        std::vector<T> Values;
+        opencascade::handle<X3DArray<T>> Values;
         std::vector<int32_t> Indices;
-        bool IsSet = false;
     };
 
     Base_TypeId TypeId() const override;
@@ -37,7 +36,7 @@ public:
     bool AddColors(const ModelData_Color* colors, int n, const int* indices, int nIdx);
     bool AddUVCoordinates(const ModelData_Point2d* uvs, int n, const int* indices, int nIdx);
 
-    // A new face set holding a copy of the set's data.
+    // A new face set sharing the set's arrays, which never change once added.
     opencascade::handle<X3DGeometry3D_IndexedFaceSet> X3DIFS() const;
 
 private:
@@ -45,9 +44,9 @@ private:
     template <class T>
     bool AddAttribute(Attribute<T>& attribute, const T* values, int n, const int* indices, int nIdx);
 
-    std::vector<ModelData_Point> myCoordinates;
-    std::vector<int32_t> myCoordIndex;
-    bool myHasCoordinates = false;
+    // Null until coordinates are added.
+    opencascade::handle<X3DRendering_X3DComposedGeometryNode::CoordinateArray> myCoordinates;
+    opencascade::handle<X3DGeometry3D_IndexedFaceSet::IndexArray> myCoordIndex;
     // A set without its own index list takes attribute indices per
     // coordinate; otherwise they run parallel to the given index list.
     bool myAttributesPerCoordinate = false;

@@ -14,12 +14,16 @@ namespace internal {
 class X3DGeometry3D_IndexedFaceSet : public X3DRendering_X3DComposedGeometryNode
 {
 public:
-    const std::vector<int32_t>& CoordIndex() const noexcept { return myCoordIndex; }
+    typedef X3DArray<int32_t> IndexArray;
+
+    const std::vector<int32_t>& CoordIndex() const noexcept;
     const std::vector<int32_t>& NormalIndex() const noexcept { return myNormalIndex; }
     const std::vector<int32_t>& ColorIndex() const noexcept { return myColorIndex; }
     const std::vector<int32_t>& TexCoordIndex() const noexcept { return myTexCoordIndex; }
 
     void SetCoordIndex(std::vector<int32_t> indices);
+    // Shares the list instead of copying it; arrays never change once made.
+    void SetCoordIndex(const opencascade::handle<IndexArray>& indices);
     void SetNormalIndex(std::vector<int32_t> indices);
     void SetColorIndex(std::vector<int32_t> indices);
     void SetTexCoordIndex(std::vector<int32_t> indices);
@@ -29,7 +33,7 @@ public:
     bool IsFlattened() const;
 
 private:
-    std::vector<int32_t> myCoordIndex;
+    opencascade::handle<IndexArray> myCoordIndex;
     std::vector<int32_t> myNormalIndex;
     std::vector<int32_t> myColorIndex;
     std::vector<int32_t> myTexCoordIndex;

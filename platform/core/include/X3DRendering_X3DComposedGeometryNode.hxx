@@ -28,6 +28,11 @@ public:
     void SetNormals(std::vector<ModelData_BaseVector<float>> normals);
     void SetTexCoords(std::vector<ModelData_Point2d> texCoords);
 
+    // Share the arrays instead of copying them; arrays never change once made.
+    void SetCoordinates(const opencascade::handle<CoordinateArray>& coordinates);
+    void SetNormals(const opencascade::handle<NormalArray>& normals);
+    void SetTexCoords(const opencascade::handle<TexCoordArray>& texCoords);
+
 private:
     opencascade::handle<CoordinateArray> myCoordinates;
     opencascade::handle<NormalArray> myNormals;

@@ -21,6 +21,8 @@ public:
     // Null when the node has no colours.
     const opencascade::handle<ColorArray>& Colors() const noexcept { return myColors; }
     void SetColors(std::vector<ModelData_Color> colors);
+    // Shares the array instead of copying it; arrays never change once made.
+    void SetColors(const opencascade::handle<ColorArray>& colors);
 
 private:
     opencascade::handle<ColorArray> myColors;

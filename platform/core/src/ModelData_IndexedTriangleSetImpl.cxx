@@ -30,12 +30,12 @@ Base_TypeId ModelData_IndexedTriangleSetImpl::TypeId() const
 
 int ModelData_IndexedTriangleSetImpl::NumberOfVertices() const
 {
-    return static_cast<int>(myCoordinates.size());
+    return myCoordinates.IsNull() ? 0 : static_cast<int>(myCoordinates->Values().size());
 }
 
 bool ModelData_IndexedTriangleSetImpl::CanAddCoordinates(const ModelData_Point* points, int n) const noexcept
 {
-    return !myHasCoordinates && n >= 0 && (n == 0 || points);
+    return myCoordinates.IsNull() && n >= 0 && (n == 0 || points);
 }
 
 bool ModelData_IndexedTriangleSetImpl::AddCoordinates(const ModelData_Point* points, int n, const int* indices,
@@ -48,11 +48,11 @@ bool ModelData_IndexedTriangleSetImpl::AddCoordinates(const ModelData_Point* poi
     if (!AllIndicesBelow(indices, corners, n)) {
         return false;
     }
-    myCoordinates.assign(points, points + n);
-    myCoordIndex.assign(indices, indices + corners);
+    myCoordinates = new X3DRendering_X3DComposedGeometryNode::CoordinateArray(
+        std::vector<ModelData_Point>(points, points + n));
+    myCoordIndex = new X3DGeometry3D_IndexedFaceSet::IndexArray(std::vector<int32_t>(indices, indices + corners));
     myAttributesPerCoordinate = nIdx == 0;
     myAttributeIndexCount = myAttributesPerCoordinate ? n : nIdx;
-    myHasCoordinates = true;
     return true;
 }
 
@@ -61,14 +61,15 @@ bool ModelData_IndexedTriangleSetImpl::AddCoordinates(const ModelData_Point* poi
     if (!CanAddCoordinates(points, n)) {
         return false;
     }
-    myCoordinates.assign(points, points + n);
-    myCoordIndex.resize(static_cast<size_t>(WholeTriangleCorners(n)));
-    for (size_t i = 0; i < myCoordIndex.size(); ++i) {
-        myCoordIndex[i] = static_cast<int32_t>(i);
+    std::vector<int32_t> coordIndex(static_cast<size_t>(WholeTriangleCorners(n)));
+    for (size_t i = 0; i < coordIndex.size(); ++i) {
+        coordIndex[i] = static_cast<int32_t>(i);
     }
+    myCoordinates = new X3DRendering_X3DComposedGeometryNode::CoordinateArray(
+        std::vector<ModelData_Point>(points, points + n));
+    myCoordIndex = new X3DGeometry3D_IndexedFaceSet::IndexArray(std::move(coordIndex));
     myAttributesPerCoordinate = true;
     myAttributeIndexCount = n;
-    myHasCoordinates = true;
     return true;
 }
 
@@ -76,25 +77,27 @@ template <class T>
 bool ModelData_IndexedTriangleSetImpl::AddAttribute(Attribute<T>& attribute, const T* values, int n,
                                                     const int* indices, int nIdx)
 {
-    if (!myHasCoordinates || attribute.IsSet || n < 0 || (n > 0 && !values) || nIdx != myAttributeIndexCount
-        || (nIdx > 0 && !indices) || !AllIndicesBelow(indices, nIdx, n)) {
+    if (myCoordinates.IsNull() || !attribute.Values.IsNull() || n < 0 || (n > 0 && !values)
+        || nIdx != myAttributeIndexCount || (nIdx > 0 && !indices) || !AllIndicesBelow(indices, nIdx, n)) {
         return false;
     }
+    const size_t vertices = myCoordinates->Values().size();
     if (myAttributesPerCoordinate) {
         // One index per coordinate: resolve it into one value per vertex.
-        attribute.Values.resize(myCoordinates.size());
-        for (size_t v = 0; v < myCoordinates.size(); ++v) {
-            attribute.Values[v] = values[indices[v]];
+        std::vector<T> resolved(vertices);
+        for (size_t v = 0; v < vertices; ++v) {
+            resolved[v] = values[indices[v]];
         }
+        attribute.Values = new X3DArray<T>(std::move(resolved));
     } else {
-        attribute.Values.assign(values, values + n);
-        const bool perVertex = static_cast<size_t>(n) == myCoordinates.size()
-            && std::equal(myCoordIndex.begin(), myCoordIndex.end(), indices);
+        attribute.Values = new X3DArray<T>(std::vector<T>(values, values + n));
+        const std::vector<int32_t>& coordIndex = myCoordIndex->Values();
+        const bool perVertex =
+            static_cast<size_t>(n) == vertices && std::equal(coordIndex.begin(), coordIndex.end(), indices);
         if (!perVertex) {
-            attribute.Indices.assign(indices, indices + myCoordIndex.size());
+            attribute.Indices.assign(indices, indices + coordIndex.size());
         }
     }
-    attribute.IsSet = true;
     return true;
 }
 
@@ -118,20 +121,20 @@ bool ModelData_IndexedTriangleSetImpl::AddUVCoordinates(const ModelData_Point2d*
 opencascade::handle<X3DGeometry3D_IndexedFaceSet> ModelData_IndexedTriangleSetImpl::X3DIFS() const
 {
     opencascade::handle<X3DGeometry3D_IndexedFaceSet> faceSet = new X3DGeometry3D_IndexedFaceSet;
-    if (!myHasCoordinates) {
+    if (myCoordinates.IsNull()) {
         return faceSet;
     }
     faceSet->SetCoordinates(myCoordinates);
     faceSet->SetCoordIndex(myCoordIndex);
-    if (myNormals.IsSet) {
+    if (!myNormals.Values.IsNull()) {
         faceSet->SetNormals(myNormals.Values);
         faceSet->SetNormalIndex(myNormals.Indices);
     }
-    if (myColors.IsSet) {
+    if (!myColors.Values.IsNull()) {
         faceSet->SetColors(myColors.Values);
         faceSet->SetColorIndex(myColors.Indices);
     }
-    if (myUVs.IsSet) {
+    if (!myUVs.Values.IsNull()) {
         faceSet->SetTexCoords(myUVs.Values);
         faceSet->SetTexCoordIndex(myUVs.Indices);
     }

@@ -13,11 +13,23 @@ bool HasOneValuePer(const opencascade::handle<X3DArray<T>>& array, size_t count)
     return array.IsNull() || array->Values().size() == count;
 }
 
+const std::vector<int32_t> NoIndices;
+
+}
+
+const std::vector<int32_t>& X3DGeometry3D_IndexedFaceSet::CoordIndex() const noexcept
+{
+    return myCoordIndex.IsNull() ? NoIndices : myCoordIndex->Values();
 }
 
 void X3DGeometry3D_IndexedFaceSet::SetCoordIndex(std::vector<int32_t> indices)
 {
-    myCoordIndex = std::move(indices);
+    myCoordIndex = new IndexArray(std::move(indices));
+}
+
+void X3DGeometry3D_IndexedFaceSet::SetCoordIndex(const opencascade::handle<IndexArray>& indices)
+{
+    myCoordIndex = indices;
 }
 
 void X3DGeometry3D_IndexedFaceSet::SetNormalIndex(std::vector<int32_t> indices)

@@ -20,5 +20,20 @@ void X3DRendering_X3DComposedGeometryNode::SetTexCoords(std::vector<ModelData_Po
     myTexCoords = new TexCoordArray(std::move(texCoords));
 }
 
+void X3DRendering_X3DComposedGeometryNode::SetCoordinates(const opencascade::handle<CoordinateArray>& coordinates)
+{
+    myCoordinates = coordinates;
+}
+
+void X3DRendering_X3DComposedGeometryNode::SetNormals(const opencascade::handle<NormalArray>& normals)
+{
+    myNormals = normals;
+}
+
+void X3DRendering_X3DComposedGeometryNode::SetTexCoords(const opencascade::handle<TexCoordArray>& texCoords)
+{
+    myTexCoords = texCoords;
+}
+
 }
 }
