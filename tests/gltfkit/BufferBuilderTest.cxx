@@ -74,6 +74,16 @@ TEST(BufferBuilder, AccessorsAlignToTheirComponentSize)
     EXPECT_EQ(built.Bytes(), std::string("\x01\x02\x03\0\x04\0\0\0\x05\0\0\0", 12));
 }
 
+TEST(BufferBuilder, AccessorOverValuesHeldOutsideAVector)
+{
+    Built built;
+    built.builder->AddBufferView(BufferViewTarget::ElementArrayBuffer);
+    const uint32_t values[] = {7, 8, 9};
+    const Accessor& accessor = built.builder->AddAccessor(values, 2, Desc(AccessorType::Scalar, ComponentType::UnsignedInt));
+    EXPECT_EQ(accessor.count, 2u);
+    EXPECT_EQ(built.Bytes(), std::string("\x07\0\0\0\x08\0\0\0", 8));
+}
+
 TEST(BufferBuilder, AccessorIdsComeFromTheGenerator)
 {
     Document document;

@@ -251,17 +251,17 @@ const BufferView& BufferBuilder::AddBufferView(const void* data, size_t byteLeng
 }
 
 template<class T>
-const Accessor& BufferBuilder::AddAccessor(const std::vector<T>& values, const AccessorDesc& desc)
+const Accessor& BufferBuilder::AddAccessor(const T* values, size_t valueCount, const AccessorDesc& desc)
 {
-    return AddAccessor(values.data(), values.size(), ComponentTypeOf<T>::value, desc);
+    return AddAccessor(values, valueCount, ComponentTypeOf<T>::value, desc);
 }
 
-template const Accessor& BufferBuilder::AddAccessor<int8_t>(const std::vector<int8_t>&, const AccessorDesc&);
-template const Accessor& BufferBuilder::AddAccessor<uint8_t>(const std::vector<uint8_t>&, const AccessorDesc&);
-template const Accessor& BufferBuilder::AddAccessor<int16_t>(const std::vector<int16_t>&, const AccessorDesc&);
-template const Accessor& BufferBuilder::AddAccessor<uint16_t>(const std::vector<uint16_t>&, const AccessorDesc&);
-template const Accessor& BufferBuilder::AddAccessor<uint32_t>(const std::vector<uint32_t>&, const AccessorDesc&);
-template const Accessor& BufferBuilder::AddAccessor<float>(const std::vector<float>&, const AccessorDesc&);
+template const Accessor& BufferBuilder::AddAccessor<int8_t>(const int8_t*, size_t, const AccessorDesc&);
+template const Accessor& BufferBuilder::AddAccessor<uint8_t>(const uint8_t*, size_t, const AccessorDesc&);
+template const Accessor& BufferBuilder::AddAccessor<int16_t>(const int16_t*, size_t, const AccessorDesc&);
+template const Accessor& BufferBuilder::AddAccessor<uint16_t>(const uint16_t*, size_t, const AccessorDesc&);
+template const Accessor& BufferBuilder::AddAccessor<uint32_t>(const uint32_t*, size_t, const AccessorDesc&);
+template const Accessor& BufferBuilder::AddAccessor<float>(const float*, size_t, const AccessorDesc&);
 
 const Accessor& BufferBuilder::AddAccessor(const void* values, size_t valueCount, ComponentType valueType,
                                            const AccessorDesc& desc)
