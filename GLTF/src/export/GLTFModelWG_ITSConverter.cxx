@@ -171,12 +171,14 @@ void GLTFModelWG_ITSConverter::ConvertPlain(const FaceSet& faceSet, GLTFModelWG_
     const FaceSetArrays arrays = ArraysOf(faceSet);
 
     {
-        const std::vector<uint32_t> indices(arrays.indices.begin(), arrays.indices.end());
+        // Every index is known to be non-negative, so its bytes are those of the
+        // unsigned value and the list is written without a converted copy.
+        const auto* indices = reinterpret_cast<const uint32_t*>(arrays.indices.data());
         builder.AddBufferView(Microsoft::glTF::BufferViewTarget::ElementArrayBuffer);
         Microsoft::glTF::AccessorDesc indexDesc;
         indexDesc.accessorType = AccessorType::Scalar;
         indexDesc.componentType = ComponentType::UnsignedInt;
-        record.indicesAccessorId = ToCoreString(builder.AddAccessor(indices, indexDesc).id);
+        record.indicesAccessorId = ToCoreString(builder.AddAccessor(indices, arrays.indices.size(), indexDesc).id);
     }
 
     const size_t n = arrays.coordinates.size();
