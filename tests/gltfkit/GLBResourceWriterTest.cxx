@@ -60,6 +60,10 @@ TEST(GLBResourceWriter, FlushWritesTheStandardLayout)
 
     const GLBResourceReader reader(nullptr, std::make_shared<std::istringstream>(glb));
     EXPECT_EQ(reader.GetJson(), manifest + " ");
+
+    // The binary bytes went into the container; there is nothing to write again.
+    EXPECT_THROW(writer.Flush(manifest, "again.glb"), GLTFException);
+    EXPECT_THROW(writer.WriteBufferData(binary, 8, "\x05", 1), GLTFException);
 }
 
 TEST(GLBResourceWriter, NoBinaryChunkWithoutBinaryData)

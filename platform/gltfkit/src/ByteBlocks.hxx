@@ -16,14 +16,19 @@ public:
     void Append(const void* data, size_t length);
     void AppendZeros(uint64_t count);
 
-    // Calls `visit(const uint8_t* data, size_t length)` for each block in order.
+    // Calls `visit(const uint8_t* data, size_t length)` for each block in order
+    // and frees each block once visited, so that handing the bytes on never holds
+    // them twice. The sequence is empty afterwards.
     template<class Visit>
-    void ForEachBlock(Visit&& visit) const
+    void TakeEachBlock(Visit&& visit)
     {
-        for (const Block& block : m_blocks)
+        for (Block& block : m_blocks)
         {
-            visit(block.data.get(), block.used);
+            visit(static_cast<const uint8_t*>(block.data.get()), block.used);
+            block.data.reset();
         }
+        m_blocks.clear();
+        m_size = 0;
     }
 
 private:

@@ -12,6 +12,11 @@ namespace {
 constexpr const char* BinaryBufferId = "binary_glTF";
 constexpr const char JsonPadding[GLBFormat::ChunkAlignment] = {' ', ' ', ' ', ' '};
 
+[[noreturn]] void ThrowWritten()
+{
+    throw GLTFException("The GLB container has already been written");
+}
+
 void WriteChunkHeader(uint8_t* bytes, uint64_t length, uint32_t type)
 {
     GLBFormat::WriteUInt32(bytes, static_cast<uint32_t>(length));
@@ -39,6 +44,10 @@ void GLBResourceWriter::WriteBufferData(const Buffer& buffer, uint64_t offset, c
         GLTFResourceWriter::WriteBufferData(buffer, offset, data, length);
         return;
     }
+    if (!m_binary)
+    {
+        ThrowWritten();
+    }
     if (offset < m_binary->Size())
     {
         throw GLTFException("Buffer " + buffer.id + " is written out of order");
@@ -49,6 +58,10 @@ void GLBResourceWriter::WriteBufferData(const Buffer& buffer, uint64_t offset, c
 
 void GLBResourceWriter::Flush(const std::string& manifest, const std::string& uri)
 {
+    if (!m_binary)
+    {
+        ThrowWritten();
+    }
     const uint64_t jsonLength = GLBFormat::PaddedLength(manifest.size());
     const uint64_t binaryLength = GLBFormat::PaddedLength(m_binary->Size());
     const bool hasBinaryChunk = binaryLength > 0;
@@ -60,6 +73,8 @@ void GLBResourceWriter::Flush(const std::string& manifest, const std::string& ur
     }
 
     const std::shared_ptr<std::ostream> stream = GetOutputStream(uri);
+    // From here on the bytes belong to the container, also when writing it fails.
+    const std::unique_ptr<ByteBlocks> binary = std::move(m_binary);
     uint8_t lead[GLBFormat::HeaderSize + GLBFormat::ChunkHeaderSize];
     GLBFormat::WriteUInt32(lead, GLBFormat::Magic);
     GLBFormat::WriteUInt32(lead + 4, GLBFormat::Version);
@@ -73,8 +88,9 @@ void GLBResourceWriter::Flush(const std::string& manifest, const std::string& ur
         uint8_t chunkHeader[GLBFormat::ChunkHeaderSize];
         WriteChunkHeader(chunkHeader, binaryLength, GLBFormat::ChunkTypeBin);
         WriteBytes(*stream, chunkHeader, sizeof(chunkHeader));
-        m_binary->ForEachBlock([&stream](const uint8_t* data, size_t length) { WriteBytes(*stream, data, length); });
-        WriteZeros(*stream, binaryLength - m_binary->Size());
+        const uint64_t binaryBytes = binary->Size();
+        binary->TakeEachBlock([&stream](const uint8_t* data, size_t length) { WriteBytes(*stream, data, length); });
+        WriteZeros(*stream, binaryLength - binaryBytes);
     }
     FlushStream(*stream);
 }

@@ -24,7 +24,8 @@ public:
     // Writes the GLB container into the stream for `uri`: `manifest` as the JSON
     // chunk padded with spaces, then the binary chunk padded with zero bytes when
     // it holds any. A container of 4 GiB or more throws GLTFException before
-    // anything is written.
+    // anything is written. The binary bytes are released as they are written, so
+    // the container is written once: a later Flush or binary write throws.
     void Flush(const std::string& manifest, const std::string& uri);
 
 private:
