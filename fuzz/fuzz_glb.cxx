@@ -2,6 +2,8 @@
 // document, then every buffer view, accessor and image through the container's
 // reader. Only the kit's own exception is an accepted failure.
 
+#include "GlbMutator.hxx"
+
 #include <gltfkit/Deserialize.hxx>
 #include <gltfkit/GLBResourceReader.hxx>
 #include <gltfkit/GLTFException.hxx>
@@ -59,6 +61,11 @@ void ReadEverything(const GLBResourceReader& reader, const Document& document)
 }
 
 } // namespace
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed)
+{
+    return GlbMutator::Mutate(data, size, maxSize, seed);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,6 +3,8 @@
 // exception (a malformed container, an id that names nothing), the base64
 // decoder's exception and allocation failure. Anything else is a finding.
 
+#include "GlbMutator.hxx"
+
 #include <GLTF_Reader.hxx>
 
 #include <Base_Logger.hxx>
@@ -96,6 +98,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // Every refused input would print a warning.
     Base_Logger::GlobalInstance().SetSink([](int, const Base_UTF16String&, const Base_LoggerLocationInfo&) {});
     return 0;
+}
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed)
+{
+    return GlbMutator::Mutate(data, size, maxSize, seed);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
