@@ -4,8 +4,10 @@
 namespace orbel {
 namespace internal {
 
-// Three components of type T; normals use float.
-template <class T>
+// Three components of type T; normals use float. Classes built on it pass
+// themselves as Tag, so that each keeps a base of its own and, say, a point
+// never compares equal to a vector.
+template <class T, class Tag = void>
 class ModelData_BaseVector
 {
 public:
