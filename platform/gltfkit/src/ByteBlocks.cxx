@@ -7,9 +7,12 @@ namespace Microsoft { namespace glTF {
 
 namespace {
 
-// Each new block is as large as everything before it, within these bounds.
-constexpr size_t MinBlockSize = size_t(64) << 10;
-constexpr size_t MaxBlockSize = size_t(16) << 20;
+// A small first block for small buffers; every later block is large enough that
+// the C library maps it on its own, so that freeing it gives the memory back at
+// once instead of leaving it in the heap. Pages of a block are only paid for
+// once they are written.
+constexpr size_t FirstBlockSize = size_t(64) << 10;
+constexpr size_t LargeBlockSize = size_t(64) << 20;
 
 } // namespace
 
@@ -17,7 +20,7 @@ ByteBlocks::Block& ByteBlocks::WritableBlock()
 {
     if (m_blocks.empty() || m_blocks.back().used == m_blocks.back().capacity)
     {
-        const size_t capacity = static_cast<size_t>(std::clamp<uint64_t>(m_size, MinBlockSize, MaxBlockSize));
+        const size_t capacity = m_blocks.empty() ? FirstBlockSize : LargeBlockSize;
         m_blocks.push_back(Block{std::unique_ptr<uint8_t[]>(new uint8_t[capacity]), capacity, 0});
     }
     return m_blocks.back();
