@@ -99,9 +99,10 @@ bool IsRecorded(const GLTFBase_StreamList& streams, const std::string& uri)
     return false;
 }
 
-}
-
-bool GLTFWM_Formatter::Format(const Base_UTF16String& path, GLTFBase_WriterContext& context)
+// Completes and serializes the document and has the kit write it, as a .gltf's
+// JSON file or a whole GLB container, into a recorded stream. The JSON text is
+// gone when this returns, before the files are written.
+bool RecordDocument(GLTFBase_WriterContext& context, const std::string& name)
 {
     auto& builder = *context.bufferBuilder;
     builder.Output(context.document);
@@ -113,23 +114,31 @@ bool GLTFWM_Formatter::Format(const Base_UTF16String& path, GLTFBase_WriterConte
         return false;
     }
 
-    Base_UTF16String folder;
-    Base_UTF16String fileName;
-    Base_Helper::FileDir(path, folder);
-    Base_Helper::FileName(path, fileName);
-    const std::string name = fileName.ToUTF8().Data();
-
     auto& resourceWriter = builder.GetResourceWriter();
     if (auto* glbWriter = dynamic_cast<Microsoft::glTF::GLBResourceWriter*>(&resourceWriter)) {
         context.streamWriter->ReserveNextStream(json.size() + BufferBytes(context.document) + GlbContainerOverhead);
         glbWriter->Flush(json, name);
-    } else {
-        // A target named like its own buffer file would get the buffer's stream.
-        if (IsRecorded(*context.streams, name)) {
-            return false;
-        }
-        context.streamWriter->ReserveNextStream(json.size());
-        resourceWriter.WriteExternal(name, json);
+        return true;
+    }
+    // A target named like its own buffer file would get the buffer's stream.
+    if (IsRecorded(*context.streams, name)) {
+        return false;
+    }
+    context.streamWriter->ReserveNextStream(json.size());
+    resourceWriter.WriteExternal(name, json);
+    return true;
+}
+
+}
+
+bool GLTFWM_Formatter::Format(const Base_UTF16String& path, GLTFBase_WriterContext& context)
+{
+    Base_UTF16String folder;
+    Base_UTF16String fileName;
+    Base_Helper::FileDir(path, folder);
+    Base_Helper::FileName(path, fileName);
+    if (!RecordDocument(context, fileName.ToUTF8().Data())) {
+        return false;
     }
 
     for (const auto& entry : *context.streams) {
