@@ -174,6 +174,21 @@ bool HasRepeatedNames(const Value& object)
     return false;
 }
 
+// Calls `visit(name, value)` for the members that count: of a repeated name only
+// the last occurrence was validated, and only it counts.
+template<class Visit>
+void ForEachMember(const Value& object, Visit visit)
+{
+    const bool repeated = HasRepeatedNames(object);
+    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
+    {
+        if (!repeated || !IsOverridden(object, member))
+        {
+            visit(Text(member->name), member->value);
+        }
+    }
+}
+
 // Elements of the document's arrays have a name; other properties do not.
 bool ReadName(std::string_view member, const Value& value, glTFChildOfRootProperty& element)
 {
@@ -205,28 +220,20 @@ private:
     void Members(const Value& object, const JsonLocation& where, T& property, Read read) const
     {
         const Value* extensions = nullptr;
-        const bool repeated = HasRepeatedNames(object);
-        for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
-        {
-            // Only the last of a repeated name was validated, and only it counts.
-            if (repeated && IsOverridden(object, member))
-            {
-                continue;
-            }
-            const std::string_view name = Text(member->name);
+        ForEachMember(object, [&](std::string_view name, const Value& value) {
             if (name == "extras")
             {
-                property.extras = JsonText::Write(member->value);
+                property.extras = JsonText::Write(value);
             }
             else if (name == "extensions")
             {
-                extensions = &member->value;
+                extensions = &value;
             }
-            else if (!ReadName(name, member->value, property))
+            else if (!ReadName(name, value, property))
             {
-                read(name, member->value);
+                read(name, value);
             }
-        }
+        });
         if (extensions)
         {
             B::ReadExtensions(*extensions, typeid(T), m_extensions, JsonLocation(where, "extensions"), property);
@@ -246,6 +253,18 @@ private:
             element.id = std::to_string(i);
             (this->*read)(elements[i], at, element);
             container.Append(std::move(element));
+        }
+    }
+
+    // The elements of a list inside an element, which have no ids of their own.
+    template<class T>
+    void ReadList(const Value& elements, const JsonLocation& where, std::vector<T>& list,
+                  void (Builder::*read)(const Value&, const JsonLocation&, T&) const) const
+    {
+        list.assign(elements.Size(), T());
+        for (rapidjson::SizeType i = 0; i < elements.Size(); ++i)
+        {
+            (this->*read)(elements[i], JsonLocation(where, i), list[i]);
         }
     }
 
@@ -337,17 +356,10 @@ void Builder::Accessor(const Value& object, const JsonLocation& where, glTF::Acc
 
 void Builder::Sparse(const Value& object, const JsonLocation&, AccessorSparse& sparse) const
 {
-    const bool repeated = HasRepeatedNames(object);
-    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
-    {
-        if (repeated && IsOverridden(object, member))
-        {
-            continue;
-        }
-        const std::string_view name = Text(member->name);
+    ForEachMember(object, [&](std::string_view name, const Value& value) {
         if (name == "count")
         {
-            sparse.count = Unsigned(member->value);
+            sparse.count = Unsigned(value);
         }
         else if (name == "indices" || name == "values")
         {
@@ -355,44 +367,23 @@ void Builder::Sparse(const Value& object, const JsonLocation&, AccessorSparse& s
             std::string& viewId = indices ? sparse.indicesBufferViewId : sparse.valuesBufferViewId;
             uint64_t& offset = indices ? sparse.indicesByteOffset : sparse.valuesByteOffset;
             offset = 0;
-            const bool partRepeated = HasRepeatedNames(member->value);
-            for (auto part = member->value.MemberBegin(); part != member->value.MemberEnd(); ++part)
-            {
-                if (partRepeated && IsOverridden(member->value, part))
-                {
-                    continue;
-                }
-                const std::string_view partName = Text(part->name);
-                if (partName == "bufferView") viewId = IdText(part->value);
-                else if (partName == "byteOffset") offset = Unsigned(part->value);
+            ForEachMember(value, [&](std::string_view partName, const Value& part) {
+                if (partName == "bufferView") viewId = IdText(part);
+                else if (partName == "byteOffset") offset = Unsigned(part);
                 else if (partName == "componentType" && indices)
-                    sparse.indicesComponentType = Enumerated<ComponentType>(part->value);
-            }
+                    sparse.indicesComponentType = Enumerated<ComponentType>(part);
+            });
         }
-    }
+    });
 }
 
 void Builder::Animation(const Value& object, const JsonLocation& where, glTF::Animation& animation) const
 {
     Members(object, where, animation, [&](std::string_view name, const Value& value) {
         if (name == "channels")
-        {
-            const JsonLocation at(where, "channels");
-            animation.channels.assign(value.Size(), AnimationChannel());
-            for (rapidjson::SizeType i = 0; i < value.Size(); ++i)
-            {
-                Channel(value[i], JsonLocation(at, i), animation.channels[i]);
-            }
-        }
+            ReadList(value, JsonLocation(where, "channels"), animation.channels, &Builder::Channel);
         else if (name == "samplers")
-        {
-            const JsonLocation at(where, "samplers");
-            animation.samplers.assign(value.Size(), glTF::AnimationSampler());
-            for (rapidjson::SizeType i = 0; i < value.Size(); ++i)
-            {
-                AnimationSampler(value[i], JsonLocation(at, i), animation.samplers[i]);
-            }
-        }
+            ReadList(value, JsonLocation(where, "samplers"), animation.samplers, &Builder::AnimationSampler);
     });
 }
 
@@ -544,18 +535,8 @@ void Builder::Mesh(const Value& object, const JsonLocation& where, glTF::Mesh& m
 {
     Members(object, where, mesh, [&](std::string_view name, const Value& value) {
         if (name == "primitives")
-        {
-            const JsonLocation at(where, "primitives");
-            mesh.primitives.assign(value.Size(), MeshPrimitive());
-            for (rapidjson::SizeType i = 0; i < value.Size(); ++i)
-            {
-                Primitive(value[i], JsonLocation(at, i), mesh.primitives[i]);
-            }
-        }
-        else if (name == "weights")
-        {
-            mesh.weights = Floats(value);
-        }
+            ReadList(value, JsonLocation(where, "primitives"), mesh.primitives, &Builder::Primitive);
+        else if (name == "weights") mesh.weights = Floats(value);
     });
 }
 
@@ -640,46 +621,33 @@ Document DocumentBuilder::Build(const Value& root, const ExtensionDeserializer& 
 void DocumentBuilder::ReadProperty(const Value& object, std::type_index owner, const ExtensionDeserializer& extensions,
                                    const JsonLocation& where, glTFProperty& property)
 {
-    const bool repeated = HasRepeatedNames(object);
-    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
-    {
-        if (repeated && IsOverridden(object, member))
-        {
-            continue;
-        }
-        const std::string_view name = Text(member->name);
+    ForEachMember(object, [&](std::string_view name, const Value& value) {
         if (name == "extras")
         {
-            property.extras = JsonText::Write(member->value);
+            property.extras = JsonText::Write(value);
         }
         else if (name == "extensions")
         {
-            ReadExtensions(member->value, owner, extensions, JsonLocation(where, "extensions"), property);
+            ReadExtensions(value, owner, extensions, JsonLocation(where, "extensions"), property);
         }
-    }
+    });
 }
 
 void DocumentBuilder::ReadExtensions(const Value& objects, std::type_index owner,
                                      const ExtensionDeserializer& extensions, const JsonLocation& where,
                                      glTFProperty& property)
 {
-    const bool repeated = HasRepeatedNames(objects);
-    for (auto member = objects.MemberBegin(); member != objects.MemberEnd(); ++member)
-    {
-        if (repeated && IsOverridden(objects, member))
-        {
-            continue;
-        }
-        std::string name(Text(member->name));
+    ForEachMember(objects, [&](std::string_view memberName, const Value& value) {
+        std::string name(memberName);
         if (const ExtensionDeserializer::Handler* handler = extensions.Find(name, owner))
         {
-            property.SetExtension((*handler)(member->value, JsonLocation(where, name).ToString(), extensions));
+            property.SetExtension((*handler)(value, JsonLocation(where, name).ToString(), extensions));
         }
         else
         {
-            property.extensions.insert_or_assign(std::move(name), JsonText::Write(member->value));
+            property.extensions.insert_or_assign(std::move(name), JsonText::Write(value));
         }
-    }
+    });
 }
 
 void DocumentBuilder::ReadTextureInfo(const Value& value, std::type_index owner,
@@ -687,17 +655,10 @@ void DocumentBuilder::ReadTextureInfo(const Value& value, std::type_index owner,
                                       TextureInfo& info)
 {
     ReadProperty(value, owner, extensions, where, info);
-    const bool repeated = HasRepeatedNames(value);
-    for (auto member = value.MemberBegin(); member != value.MemberEnd(); ++member)
-    {
-        if (repeated && IsOverridden(value, member))
-        {
-            continue;
-        }
-        const std::string_view name = Text(member->name);
-        if (name == "index") info.index = IdText(member->value);
-        else if (name == "texCoord") info.texCoord = Unsigned(member->value);
-    }
+    ForEachMember(value, [&](std::string_view name, const Value& member) {
+        if (name == "index") info.index = IdText(member);
+        else if (name == "texCoord") info.texCoord = Unsigned(member);
+    });
 }
 
 std::string DocumentBuilder::ReadId(const Value& object, std::string_view name)
