@@ -118,34 +118,26 @@ private:
         object.AddMember(rapidjson::StringRef(name), std::move(value), m_allocator);
     }
 
-    template<class C, class T>
-    void AddArray(Value& object, const char* name, const C& container, Writer<T> write) const
+    // An array of one value per item, made by `make`; left out when there are no items.
+    template<class Items, class Make>
+    void AddList(Value& object, const char* name, const Items& items, Make make) const
     {
-        if (container.Size() == 0)
+        if (items.begin() == items.end())
         {
             return;
         }
         Value array(rapidjson::kArrayType);
-        for (const T& element : container)
+        for (const auto& item : items)
         {
-            array.PushBack(Object(element, write), m_allocator);
+            array.PushBack(make(item), m_allocator);
         }
         Add(object, name, std::move(array));
     }
 
-    template<class T>
-    void AddArray(Value& object, const char* name, const std::vector<T>& elements, Writer<T> write) const
+    template<class C, class T>
+    void AddArray(Value& object, const char* name, const C& container, Writer<T> write) const
     {
-        if (elements.empty())
-        {
-            return;
-        }
-        Value array(rapidjson::kArrayType);
-        for (const T& element : elements)
-        {
-            array.PushBack(Object(element, write), m_allocator);
-        }
-        Add(object, name, std::move(array));
+        AddList(object, name, container, [&](const T& element) { return Object(element, write); });
     }
 
     template<class C>
@@ -160,16 +152,7 @@ private:
     template<class C>
     void AddReferences(Value& object, const char* name, const C& container, const std::vector<std::string>& ids) const
     {
-        if (ids.empty())
-        {
-            return;
-        }
-        Value array(rapidjson::kArrayType);
-        for (const std::string& id : ids)
-        {
-            array.PushBack(Value(Index(container, id)), m_allocator);
-        }
-        Add(object, name, std::move(array));
+        AddList(object, name, ids, [&](const std::string& id) { return Value(Index(container, id)); });
     }
 
     void AddText(Value& object, const char* name, const std::string& text) const
@@ -190,16 +173,7 @@ private:
 
     void AddStrings(Value& object, const char* name, const std::set<std::string>& texts) const
     {
-        if (texts.empty())
-        {
-            return;
-        }
-        Value array(rapidjson::kArrayType);
-        for (const std::string& text : texts)
-        {
-            array.PushBack(Text(text), m_allocator);
-        }
-        Add(object, name, std::move(array));
+        AddList(object, name, texts, [&](const std::string& text) { return Text(text); });
     }
 
     // The accessors an attribute map names, under their semantics.
@@ -509,15 +483,7 @@ private:
         {
             Add(object, "mode", Value(static_cast<uint32_t>(primitive.mode)));
         }
-        if (!primitive.targets.empty())
-        {
-            Value targets(rapidjson::kArrayType);
-            for (const auto& target : primitive.targets)
-            {
-                targets.PushBack(Attributes(target), m_allocator);
-            }
-            Add(object, "targets", std::move(targets));
-        }
+        AddList(object, "targets", primitive.targets, [&](const auto& target) { return Attributes(target); });
         AddProperty(object, primitive);
     }
 
