@@ -145,6 +145,19 @@ TEST(TriangleSetExport, AccessorIdsFollowEachOther)
     EXPECT_EQ(c.Get(first->colorAccessorId).type, Microsoft::glTF::AccessorType::Vec4);
 }
 
+TEST(TriangleSetExport, FloatAccessorOfWholeElementsOnly)
+{
+    Context c(false);
+    auto& builder = *c.context->bufferBuilder;
+    EXPECT_TRUE(AddFloatAccessor({}, builder, Microsoft::glTF::AccessorType::Vec3).empty());
+    EXPECT_EQ(builder.GetBufferViewCount(), 0u);
+    const auto id = AddFloatAccessor({1, 2, 3, 4, 5, 6}, builder, Microsoft::glTF::AccessorType::Vec3);
+    EXPECT_EQ(c.Get(id).count, 2u);
+    EXPECT_EQ(c.Get(id).max, (std::vector<float>{4, 5, 6}));
+    EXPECT_THROW(AddFloatAccessor({1, 2, 3, 4, 5}, builder, Microsoft::glTF::AccessorType::Vec3),
+                 Microsoft::glTF::GLTFException);
+}
+
 TEST(TriangleSetExport, DracoMergesRepeatedCorners)
 {
     Context c(true);

@@ -15,7 +15,8 @@ std::shared_ptr<GLTFModelWG_PrimitiveContext> GLTFModelWG_PrimitiveContext::Make
 void ExtendBounds(const float* values, size_t count, std::vector<float>& minimum, std::vector<float>& maximum)
 {
     const size_t components = minimum.size();
-    for (size_t i = 0; i < count; i += components) {
+    // Whole elements only: a trailing part is the builder's to refuse.
+    for (size_t i = 0; i + components <= count; i += components) {
         for (size_t j = 0; j < components; ++j) {
             const float value = values[i + j];
             if (std::isnan(value)) {
