@@ -3,6 +3,8 @@
 // .glb and .gltf, with and without Draco; beside them Draco's own encoder on
 // the same mesh and a plain copy of a file of the output's size.
 // ORBEL_BENCH_LARGE=1 adds the meshes of 10^6 and 5*10^6 triangles.
+#include "ProcessStatus.hxx"
+
 #include <GLTF_Writer.hxx>
 
 #include <ModelData_Assembly.hxx>
@@ -137,14 +139,7 @@ std::filesystem::path OutputFolder()
 
 double MemoryMiB(const char* field)
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0) {
-            return std::stod(line.substr(std::string(field).size())) / 1024.0;
-        }
-    }
-    return 0.0;
+    return StatusKilobytes(field) / 1024.0;
 }
 
 // Gives freed memory back to the system, so that the next write's memory shows

@@ -6,6 +6,8 @@
 // measured beside ours. ORBEL_BENCH_LARGE=1 adds the 10^6 and 5*10^6 triangle
 // meshes; --json prints every figure as one JSON object instead of the table.
 
+#include "ProcessStatus.hxx"
+
 #include <GLTF_Reader.hxx>
 
 #include <Base_HandleHash.hxx>
@@ -224,21 +226,6 @@ std::string AssemblyNodes()
 double Since(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// A kB field of the process's own status. VmHWM, unlike the resource usage
-// counters, does not start from the parent's peak.
-long StatusKilobytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const size_t length = std::strlen(field);
-    while (std::getline(status, line)) {
-        if (line.compare(0, length, field) == 0) {
-            return std::stol(line.substr(length));
-        }
-    }
-    return 0;
 }
 
 // The child's work: one file, printed as "read transfer geometry peak-kB start-kB shapes".

@@ -2,28 +2,15 @@
 // prints "load-ms peak-kB start-kB". It is a program of its own so that no other
 // library's copy of tinygltf's symbols stands in for the installed one, and so that
 // its peak memory is its own.
+#include "../ProcessStatus.hxx"
+
 #include <tiny_gltf.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <string>
 
 namespace {
-
-long StatusKilobytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const size_t length = std::strlen(field);
-    while (std::getline(status, line)) {
-        if (line.compare(0, length, field) == 0) {
-            return std::stol(line.substr(length));
-        }
-    }
-    return 0;
-}
 
 bool IsBinary(const std::string& path)
 {
