@@ -8,6 +8,9 @@
 #include <gltfkit/KHRExtensions.hxx>
 #include <gltfkit/Serialize.hxx>
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -20,6 +23,8 @@ const char GeneratorText[] = "Quillar 3.24.2 (" ORBEL_GENERATOR_DOMAIN ")";
 const int ErrorLogLevel = 4;
 // Room for the GLB container's header, chunk headers and padding.
 const size_t GlbContainerOverhead = 64;
+// Bytes copied into an output file's mapping at a time; a multiple of the page size.
+const size_t MappingSlice = size_t(8) << 20;
 
 // Source paths are not kept in the binary as plain text.
 const char SourceTextKey = 0x5A;
@@ -62,6 +67,18 @@ void LogCreateFailure(const Base_UTF16String& filePath, size_t size, const char*
                      Base_LoggerLocationInfo(sourceFile.c_str(), function, line));
 }
 
+// Copies slice by slice and lets go of each slice's pages once filled: they
+// belong to the file now, which the system writes back, and need not stay in
+// this process beside the stream they were copied from.
+void CopyIntoMapping(char* target, const char* bytes, size_t size)
+{
+    for (size_t offset = 0; offset < size; offset += MappingSlice) {
+        const size_t length = std::min(MappingSlice, size - offset);
+        std::memcpy(target + offset, bytes + offset, length);
+        madvise(target + offset, length, MADV_DONTNEED);
+    }
+}
+
 // Creates the file at its final size and fills it through a mapping in one copy.
 bool WriteStream(const Base_UTF16String& filePath, const GLTFBase_MemoryStream& stream)
 {
@@ -74,7 +91,7 @@ bool WriteStream(const Base_UTF16String& filePath, const GLTFBase_MemoryStream& 
         return false;
     }
     if (sink.is_open()) {
-        std::memcpy(sink.data(), bytes.data(), bytes.size());
+        CopyIntoMapping(sink.data(), bytes.data(), bytes.size());
         sink.close();
     }
     return true;
