@@ -70,6 +70,34 @@ ModelData_IndexedTriangleSet Triangle(bool withUVs)
     return triangle;
 }
 
+using Normal = internal::ModelData_BaseVector<float>;
+
+// A triangle with the given normals and colours, when there are any.
+ModelData_Model TriangleWith(const std::vector<Normal>& normals, const std::vector<ModelData_Color>& colors)
+{
+    const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}};
+    const int corner[] = {0, 1, 2};
+    ModelData_IndexedTriangleSet triangle;
+    triangle.AddCoordinates(corners, 3, corner, 3);
+    if (!normals.empty()) {
+        triangle.AddNormals(normals.data(), 3, corner, 3);
+    }
+    if (!colors.empty()) {
+        triangle.AddColors(colors.data(), 3, corner, 3);
+    }
+    return MakeModel({MakePart("shaded", {triangle})});
+}
+
+const rapidjson::Value& AttributeAccessor(const rapidjson::Document& json, const char* attribute)
+{
+    return json["accessors"][json["meshes"][0]["primitives"][0]["attributes"][attribute].GetUint()];
+}
+
+void Plain(GLTF_Writer& w)
+{
+    w.Parameters().UseDracoCompression() = false;
+}
+
 ModelData_Appearance Textured(const std::string& path)
 {
     ModelData_FileTexture texture;
@@ -230,6 +258,21 @@ std::vector<WriteCase> Cases()
                      [](GLTF_Writer& w) { w.Parameters().UseDracoCompression() = false; }, "model.glb",
                      Outcome::Throws, {}, NoCheck});
 
+    cases.push_back({"NormalsAreWrittenUnitLength",
+                     [](const TempFolder&) { return TriangleWith({{0, 0, 2}, {0, 0, 3}, {0, 0, 0.5f}}, {}); },
+                     Plain, "model.glb", Outcome::Written, {"model.glb"},
+                     [](const rapidjson::Document& json) {
+                         EXPECT_EQ(AttributeAccessor(json, "NORMAL")["max"][2].GetDouble(), 1.0);
+                         EXPECT_EQ(AttributeAccessor(json, "NORMAL")["min"][2].GetDouble(), 1.0);
+                     }});
+    for (const auto& [name, settings] : {std::make_pair("Plain", &Plain), std::make_pair("Draco", &NoSettings)}) {
+        cases.push_back({std::string("NormalsWithoutDirectionAreLeftOut") + name,
+                         [](const TempFolder&) { return TriangleWith({{0, 0, 1}, {0, 0, 0}, {NAN, 0, 1}}, {}); },
+                         settings, "model.glb", Outcome::Written, {"model.glb"},
+                         [](const rapidjson::Document& json) {
+                             EXPECT_FALSE(FirstPrimitive(json)["attributes"].HasMember("NORMAL"));
+                         }});
+    }
     cases.push_back({"TextTargetNamedLikeItsBuffer", BoxModel,
                      [](GLTF_Writer& w) { w.Parameters().GLTFFormat() = GLTF_WriterParameters::Text; }, "model.bin",
                      Outcome::Refused, {}, NoCheck});

@@ -84,14 +84,29 @@ float Scaled(double value, double divisor)
     return static_cast<float>(value / divisor);
 }
 
-// glTF requires unit normals; a model's may be scaled by the placements baked into them.
+double SquaredLength(const ModelData_BaseVector<float>& v)
+{
+    return static_cast<double>(v.X()) * v.X() + static_cast<double>(v.Y()) * v.Y()
+        + static_cast<double>(v.Z()) * v.Z();
+}
+
+// glTF requires unit normals. One without a direction (zero, or not a number)
+// cannot be made one; a set without normals is shaded flat by the viewer instead.
+bool AllHaveDirection(const std::vector<ModelData_BaseVector<float>>& normals)
+{
+    for (const auto& normal : normals) {
+        const double squared = SquaredLength(normal);
+        if (!(squared > 0.0) || !std::isfinite(squared)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A model's normals may be scaled by the placements baked into them.
 std::array<float, 3> UnitNormal(const ModelData_BaseVector<float>& v)
 {
-    const double length = std::sqrt(static_cast<double>(v.X()) * v.X() + static_cast<double>(v.Y()) * v.Y()
-                                    + static_cast<double>(v.Z()) * v.Z());
-    if (!(length > 0.0) || !std::isfinite(length)) {
-        return {v.X(), v.Y(), v.Z()};
-    }
+    const double length = std::sqrt(SquaredLength(v));
     return {static_cast<float>(v.X() / length), static_cast<float>(v.Y() / length),
             static_cast<float>(v.Z() / length)};
 }
@@ -132,9 +147,12 @@ draco::PointAttribute* AddFloatAttribute(draco::PointCloud& mesh, draco::Geometr
 
 FaceSetArrays ArraysOf(const GLTFModelWG_ITSConverter::FaceSet& faceSet)
 {
-    return FaceSetArrays{faceSet->CoordIndex(), faceSet->Coordinates()->Values(),
-                         PresentValues(ValuesOf(faceSet->Normals())), PresentValues(ValuesOf(faceSet->Colors())),
-                         PresentValues(ValuesOf(faceSet->TexCoords()))};
+    const auto* normals = PresentValues(ValuesOf(faceSet->Normals()));
+    if (normals && !AllHaveDirection(*normals)) {
+        normals = nullptr;
+    }
+    return FaceSetArrays{faceSet->CoordIndex(), faceSet->Coordinates()->Values(), normals,
+                         PresentValues(ValuesOf(faceSet->Colors())), PresentValues(ValuesOf(faceSet->TexCoords()))};
 }
 
 }
