@@ -273,6 +273,18 @@ std::vector<WriteCase> Cases()
                              EXPECT_FALSE(FirstPrimitive(json)["attributes"].HasMember("NORMAL"));
                          }});
     }
+    cases.push_back({"VertexColoursAreClamped",
+                     [](const TempFolder&) {
+                         return TriangleWith({}, {{2, 0.5f, 0, 1}, {0, -1, 0, 1}, {0, 0, 1, 1.5f}});
+                     },
+                     Plain, "model.glb", Outcome::Written, {"model.glb"},
+                     [](const rapidjson::Document& json) {
+                         const auto& colors = AttributeAccessor(json, "COLOR_0");
+                         EXPECT_EQ(colors["max"][0].GetDouble(), 1.0);
+                         EXPECT_EQ(colors["min"][1].GetDouble(), 0.0);
+                         EXPECT_EQ(colors["max"][3].GetDouble(), 1.0);
+                     }});
+
     cases.push_back({"TextTargetNamedLikeItsBuffer", BoxModel,
                      [](GLTF_Writer& w) { w.Parameters().GLTFFormat() = GLTF_WriterParameters::Text; }, "model.bin",
                      Outcome::Refused, {}, NoCheck});

@@ -8,6 +8,7 @@
 #include <draco/compression/encode.h>
 #include <draco/mesh/mesh.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -109,6 +110,13 @@ std::array<float, 3> UnitNormal(const ModelData_BaseVector<float>& v)
     const double length = std::sqrt(SquaredLength(v));
     return {static_cast<float>(v.X() / length), static_cast<float>(v.Y() / length),
             static_cast<float>(v.Z() / length)};
+}
+
+// glTF vertex colours lie in [0, 1].
+std::array<float, 4> ClampedColor(const ModelData_Color& c)
+{
+    const auto clamped = [](float value) { return std::clamp(value, 0.0f, 1.0f); };
+    return {clamped(c.R()), clamped(c.G()), clamped(c.B()), clamped(c.A())};
 }
 
 float FlippedV(double v)
@@ -225,8 +233,7 @@ void GLTFModelWG_ITSConverter::ConvertPlain(const FaceSet& faceSet, GLTFModelWG_
             }
         }
         if (arrays.colors) {
-            const ModelData_Color& c = (*arrays.colors)[i];
-            for (const float component : {c.R(), c.G(), c.B(), c.A()}) {
+            for (const float component : ClampedColor((*arrays.colors)[i])) {
                 colors.push_back(component);
             }
         }
@@ -282,9 +289,7 @@ void GLTFModelWG_ITSConverter::ConvertDraco(const FaceSet& faceSet, GLTFModelWG_
             normal->SetAttributeValue(value, UnitNormal((*arrays.normals)[i]).data());
         }
         if (color) {
-            const ModelData_Color& c = (*arrays.colors)[i];
-            const float values[] = {c.R(), c.G(), c.B(), c.A()};
-            color->SetAttributeValue(value, values);
+            color->SetAttributeValue(value, ClampedColor((*arrays.colors)[i]).data());
         }
         if (texCoord) {
             const ModelData_Point2d& t = (*arrays.texCoords)[i];
