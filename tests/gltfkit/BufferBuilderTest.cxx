@@ -4,6 +4,7 @@
 #include <gltfkit/GLTFResourceWriter.hxx>
 
 #include "KitMemoryStreams.hxx"
+#include "KitTestSupport.hxx"
 
 #include <gtest/gtest.h>
 
@@ -116,29 +117,17 @@ TEST(BufferBuilder, DuplicateIdsThrowTheContainerText)
     Built built([](const BufferBuilder&) { return std::string("same"); });
     built.builder->AddBufferView(BufferViewTarget::ElementArrayBuffer);
     built.builder->AddAccessor(std::vector<uint32_t>{1}, Desc(AccessorType::Scalar, ComponentType::UnsignedInt));
-    try
-    {
-        built.builder->AddAccessor(std::vector<uint32_t>{2}, Desc(AccessorType::Scalar, ComponentType::UnsignedInt));
-        FAIL();
-    }
-    catch (const GLTFException& e)
-    {
-        EXPECT_STREQ(e.what(), "key same already exists in IndexedContainer");
-    }
+    const std::string duplicate = "key same already exists in IndexedContainer";
+    EXPECT_EQ(KitTest::ThrownText([&] {
+                  built.builder->AddAccessor(std::vector<uint32_t>{2}, Desc(AccessorType::Scalar, ComponentType::UnsignedInt));
+              }),
+              duplicate);
 
     Document document;
     Accessor taken;
     taken.id = "same";
     document.accessors.Append(std::move(taken));
-    try
-    {
-        built.builder->Output(document);
-        FAIL();
-    }
-    catch (const GLTFException& e)
-    {
-        EXPECT_STREQ(e.what(), "key same already exists in IndexedContainer");
-    }
+    EXPECT_EQ(KitTest::ThrownText([&] { built.builder->Output(document); }), duplicate);
     EXPECT_EQ(document.buffers.Size(), 0u); // nothing was handed over
     EXPECT_EQ(built.builder->GetAccessorCount(), 1u);
 }

@@ -1,12 +1,13 @@
 #include <gltfkit/ExtrasDocument.hxx>
 #include <gltfkit/GLTFException.hxx>
 
+#include "KitTestSupport.hxx"
+
 #include <rapidjson/error/en.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <string>
 
@@ -15,19 +16,6 @@ using namespace Microsoft::glTF;
 namespace {
 
 const std::string IncompatibleKind = "Extras JSON value has already been assigned an incompatible type";
-
-std::string ThrownText(const std::function<void()>& action)
-{
-    try
-    {
-        action();
-    }
-    catch (const GLTFException& e)
-    {
-        return e.what();
-    }
-    return "(nothing thrown)";
-}
 
 } // namespace
 
@@ -46,12 +34,12 @@ TEST(ExtrasDocumentTest, ParseErrorsCarryRapidJsonsDescription)
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(ThrownText([&] { ExtrasDocument document(c.json); }),
+        EXPECT_EQ(KitTest::ThrownText([&] { ExtrasDocument document(c.json); }),
                   std::string("Extras JSON parse error: ") + rapidjson::GetParseError_En(c.code))
             << c.json;
     }
     const std::string deep = std::string(300, '[') + std::string(300, ']');
-    EXPECT_EQ(ThrownText([&] { ExtrasDocument document(deep.c_str()); }).rfind("Extras JSON parse error: ", 0), 0u);
+    EXPECT_EQ(KitTest::ThrownText([&] { ExtrasDocument document(deep.c_str()); }).rfind("Extras JSON parse error: ", 0), 0u);
     const std::string deepest = std::string(256, '[') + std::string(256, ']');
     EXPECT_NO_THROW(ExtrasDocument document(deepest.c_str()));
     EXPECT_EQ(ExtrasDocument(" {\"a\" : [1, 2.0, \"x\"]}\n").Serialize(), R"({"a":[1,2.0,"x"]})");
@@ -70,13 +58,13 @@ TEST(ExtrasDocumentTest, SetMemberStoresValuesUnderTheKindRule)
     EXPECT_EQ(extras.Serialize(), "{\"int\":3000000000,\"long\":5,\"float\":0.10000000149011612,\"double\":0.5,"
                                   "\"text\":\"caf\xC3\xA9\",\"a/b~\":1}");
 
-    EXPECT_EQ(ThrownText([&] { extras.SetMember("text", 1); }), IncompatibleKind);
-    EXPECT_EQ(ThrownText([&] { extras.SetMember("int", "x"); }), IncompatibleKind);
+    EXPECT_EQ(KitTest::ThrownText([&] { extras.SetMember("text", 1); }), IncompatibleKind);
+    EXPECT_EQ(KitTest::ThrownText([&] { extras.SetMember("int", "x"); }), IncompatibleKind);
     EXPECT_NE(extras.Serialize().find("\"text\":\"caf"), std::string::npos) << "a refused value changes nothing";
 
     ExtrasDocument parsed(R"({"n":null,"t":true,"d":1,"d":"second"})");
     parsed.SetMember("n", "now text");
-    EXPECT_EQ(ThrownText([&] { parsed.SetMember("t", 1); }), IncompatibleKind);
+    EXPECT_EQ(KitTest::ThrownText([&] { parsed.SetMember("t", 1); }), IncompatibleKind);
     parsed.SetMember("d", 2.5);
     EXPECT_EQ(parsed.Serialize(), R"({"n":"now text","t":true,"d":2.5,"d":"second"})") << "the first member counts";
 
@@ -102,8 +90,8 @@ TEST(ExtrasDocumentTest, SetPointerValueCreatesWhatIsMissing)
     EXPECT_EQ(extras.Serialize(), R"({"p":{"min":[1.0],"0":2.0},"a/b":[null,null,1.0],"s":[4.0]})");
 
     // A scalar after a point of the same name fails.
-    EXPECT_EQ(ThrownText([&] { extras.SetMember("s", 1); }), IncompatibleKind);
-    EXPECT_EQ(ThrownText([&] { extras.SetPointerValue("/p/min", 1.0); }), IncompatibleKind);
+    EXPECT_EQ(KitTest::ThrownText([&] { extras.SetMember("s", 1); }), IncompatibleKind);
+    EXPECT_EQ(KitTest::ThrownText([&] { extras.SetPointerValue("/p/min", 1.0); }), IncompatibleKind);
     EXPECT_THROW(extras.SetPointerValue("no-slash", 1.0), GLTFException);
     EXPECT_THROW(extras.SetPointerValue("/a/4000000000", 1.0), GLTFException);
     EXPECT_THROW(extras.SetPointerValue("/a/~2", 1.0), GLTFException);
@@ -117,5 +105,5 @@ TEST(ExtrasDocumentTest, NonFiniteNumbersAreWrittenAsNull)
     extras.SetPointerValue("/box/0", -std::numeric_limits<double>::infinity());
     EXPECT_EQ(extras.Serialize(), R"({"nan":null,"inf":null,"box":[null]})");
     extras.SetMember("nan", 1.0); // still a number for the kind rule
-    EXPECT_EQ(ThrownText([&] { extras.SetMember("inf", "x"); }), IncompatibleKind);
+    EXPECT_EQ(KitTest::ThrownText([&] { extras.SetMember("inf", "x"); }), IncompatibleKind);
 }

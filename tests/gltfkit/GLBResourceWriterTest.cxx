@@ -3,6 +3,7 @@
 #include <gltfkit/GLTFException.hxx>
 
 #include "KitMemoryStreams.hxx"
+#include "KitTestSupport.hxx"
 
 #include <gtest/gtest.h>
 
@@ -87,15 +88,7 @@ TEST(GLBResourceWriter, FlushIntoAStreamThatIsNotGood)
         std::shared_ptr<std::ostream> GetOutputStream(const std::string&) const override { return nullptr; }
     };
     GLBResourceWriter writer(std::make_shared<NullStreams>());
-    try
-    {
-        writer.Flush("{}", "model.glb");
-        FAIL();
-    }
-    catch (const GLTFException& e)
-    {
-        EXPECT_STREQ(e.what(), "The output stream is not in a good state.");
-    }
+    EXPECT_EQ(KitTest::ThrownText([&] { writer.Flush("{}", "model.glb"); }), "The output stream is not in a good state.");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gltfkit/GLTFResourceReader.hxx>
 
 #include "KitMemoryStreams.hxx"
+#include "KitTestSupport.hxx"
 
 #include <gtest/gtest.h>
 
@@ -226,15 +227,9 @@ TEST(GLTFResourceReader, RequestedTypeMustMatchTheComponentType)
 TEST(GLTFResourceReader, UnknownIdsThrowTheContainerTexts)
 {
     Source source = MakeSource(Storage::DataUri, Bytes<float>({1.f}), {{0, 4}});
-    try
-    {
-        source.reader->ReadBinaryData<float>(source.document, MakeAccessor("7", 0, ComponentType::Float, AccessorType::Scalar, 1));
-        FAIL();
-    }
-    catch (const GLTFException& e)
-    {
-        EXPECT_STREQ(e.what(), "key 7 not in container");
-    }
+    const Accessor unknown = MakeAccessor("7", 0, ComponentType::Float, AccessorType::Scalar, 1);
+    EXPECT_EQ(KitTest::ThrownText([&] { source.reader->ReadBinaryData<float>(source.document, unknown); }),
+              "key 7 not in container");
 }
 
 TEST(GLTFResourceReader, DataUriSlicesDecodeToTheirBytes)
@@ -395,15 +390,8 @@ TEST(GLTFResourceReader, ImagesByViewUriOrDataUri)
     EXPECT_EQ(text(reader.ReadBinaryData(source.document, byUri)), "external");
     EXPECT_EQ(text(reader.ReadBinaryData(source.document, byDataUri)), "inline");
 
-    try
-    {
-        reader.ReadBinaryData(source.document, Image());
-        FAIL();
-    }
-    catch (const GLTFException& e)
-    {
-        EXPECT_STREQ(e.what(), "Invalid image, both uri and bufferView are unspecified");
-    }
+    EXPECT_EQ(KitTest::ThrownText([&] { reader.ReadBinaryData(source.document, Image()); }),
+              "Invalid image, both uri and bufferView are unspecified");
     Image missing;
     missing.uri = "missing.png";
     EXPECT_THROW(reader.ReadBinaryData(source.document, missing), GLTFException);

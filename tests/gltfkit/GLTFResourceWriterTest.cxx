@@ -2,10 +2,10 @@
 #include <gltfkit/GLTFResourceWriter.hxx>
 
 #include "KitMemoryStreams.hxx"
+#include "KitTestSupport.hxx"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 using namespace Microsoft::glTF;
 
@@ -36,19 +36,6 @@ public:
 private:
     std::shared_ptr<std::ostream> m_stream;
 };
-
-std::string ErrorText(const std::function<void()>& action)
-{
-    try
-    {
-        action();
-    }
-    catch (const GLTFException& e)
-    {
-        return e.what();
-    }
-    return "no exception";
-}
 
 TEST(GLTFResourceWriter, BufferUriIsTheIdWithBin)
 {
@@ -90,19 +77,19 @@ TEST(GLTFResourceWriter, StreamFailuresThrowTheirTexts)
     const Buffer buffer = MakeBuffer("model", "model.bin");
 
     GLTFResourceWriter nullStreams(std::make_shared<FixedStreamWriter>(nullptr));
-    EXPECT_EQ(ErrorText([&] { nullStreams.WriteExternal("a.gltf", "{}"); }), notGood);
+    EXPECT_EQ(KitTest::ThrownText([&] { nullStreams.WriteExternal("a.gltf", "{}"); }), notGood);
     GLTFResourceWriter noStreamWriter(nullptr);
-    EXPECT_EQ(ErrorText([&] { noStreamWriter.WriteBufferData(buffer, 0, "x", 1); }), notGood);
+    EXPECT_EQ(KitTest::ThrownText([&] { noStreamWriter.WriteBufferData(buffer, 0, "x", 1); }), notGood);
 
     auto bad = std::make_shared<std::ostringstream>();
     bad->setstate(std::ios::badbit);
     GLTFResourceWriter badStream(std::make_shared<FixedStreamWriter>(bad));
-    EXPECT_EQ(ErrorText([&] { badStream.WriteBufferData(buffer, 0, "x", 1); }), notGood);
+    EXPECT_EQ(KitTest::ThrownText([&] { badStream.WriteBufferData(buffer, 0, "x", 1); }), notGood);
 
     auto refusing = std::make_shared<RefusingBuffer>();
     auto failing = std::shared_ptr<std::ostream>(new std::ostream(refusing.get()), [refusing](std::ostream* s) { delete s; });
     GLTFResourceWriter failingStream(std::make_shared<FixedStreamWriter>(failing));
-    EXPECT_EQ(ErrorText([&] { failingStream.WriteExternal("a.gltf", "{}"); }), unable);
+    EXPECT_EQ(KitTest::ThrownText([&] { failingStream.WriteExternal("a.gltf", "{}"); }), unable);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gltfkit/IndexedContainer.hxx>
 #include <gltfkit/Node.hxx>
 
+#include "KitTestSupport.hxx"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,19 +31,6 @@ IndexedContainer<const Node> ThreeNodes()
     return nodes;
 }
 
-std::string ThrownText(const std::function<void()>& action)
-{
-    try
-    {
-        action();
-    }
-    catch (const GLTFException& e)
-    {
-        return e.what();
-    }
-    return "(nothing thrown)";
-}
-
 } // namespace
 
 TEST(IndexedContainerTest, FailuresThrowTheirTexts)
@@ -66,7 +55,7 @@ TEST(IndexedContainerTest, FailuresThrowTheirTexts)
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(ThrownText(c.action), c.text);
+        EXPECT_EQ(KitTest::ThrownText(c.action), c.text);
     }
     EXPECT_EQ(nodes.Size(), 3u) << "failed appends change nothing";
     EXPECT_THROW(empty.Front(), GLTFException);

@@ -8,6 +8,7 @@
 #include <gltfkit/Serialize.hxx>
 
 #include "KitMemoryStreams.hxx"
+#include "KitTestSupport.hxx"
 
 #include <gtest/gtest.h>
 
@@ -290,15 +291,7 @@ TEST(Serialize, UnknownReferenceNamesTheId)
 {
     Document document = SmallDocument();
     document.defaultSceneId = "gone";
-    try
-    {
-        WriteJson(document);
-        FAIL();
-    }
-    catch (const GLTFException& e)
-    {
-        EXPECT_STREQ(e.what(), "key gone not in container");
-    }
+    EXPECT_EQ(KitTest::ThrownText([&] { WriteJson(document); }), "key gone not in container");
 }
 
 // Builds a GLB through the builder and its writer, reads it back with our reader,
