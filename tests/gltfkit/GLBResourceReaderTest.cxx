@@ -4,6 +4,7 @@
 #include <gltfkit/KHRExtensions.hxx>
 
 #include "KitMemoryStreams.hxx"
+#include "KitTestSupport.hxx"
 
 #include <gtest/gtest.h>
 
@@ -97,15 +98,7 @@ TEST(GLBResourceReader, FirstBufferWithoutUriReadsTheBinaryChunk)
     Document document;
     for (const char* id : {"bin", "other"})
     {
-        Buffer buffer;
-        buffer.id = id;
-        buffer.byteLength = 8;
-        document.buffers.Append(std::move(buffer));
-        BufferView view;
-        view.id = id;
-        view.bufferId = id;
-        view.byteLength = 8;
-        document.bufferViews.Append(std::move(view));
+        KitTest::AddBufferWithView(document, id, "", 8);
     }
     const std::vector<uint8_t> chunk = reader->ReadBinaryData(document, document.bufferViews.Get("bin"));
     EXPECT_EQ(chunk, std::vector<uint8_t>({1, 2, 3, 4, 5, 0, 0, 0}));

@@ -20,14 +20,6 @@ uint32_t UInt32At(const std::string& bytes, size_t offset)
     return value;
 }
 
-Buffer MakeBuffer(const std::string& id, const std::string& uri)
-{
-    Buffer buffer;
-    buffer.id = id;
-    buffer.uri = uri;
-    return buffer;
-}
-
 TEST(GLBResourceWriter, BinaryBufferHasTheEmptyUri)
 {
     const GLBResourceWriter writer(nullptr);
@@ -39,7 +31,7 @@ TEST(GLBResourceWriter, FlushWritesTheStandardLayout)
 {
     const auto streams = std::make_shared<KitTest::MemoryStreamWriter>();
     GLBResourceWriter writer(streams);
-    const Buffer binary = MakeBuffer("binary_glTF", "");
+    const Buffer binary = KitTest::MakeBuffer("binary_glTF", "");
     writer.WriteBufferData(binary, 0, "\x01\x02\x03", 3);
     writer.WriteBufferData(binary, 4, "\x04", 1);
     EXPECT_TRUE(streams->streams.empty()); // binary data stays in memory
@@ -71,7 +63,7 @@ TEST(GLBResourceWriter, NoBinaryChunkWithoutBinaryData)
 {
     const auto streams = std::make_shared<KitTest::MemoryStreamWriter>();
     GLBResourceWriter writer(streams);
-    writer.WriteBufferData(MakeBuffer("other", "other.bin"), 0, "xyz", 3);
+    writer.WriteBufferData(KitTest::MakeBuffer("other", "other.bin"), 0, "xyz", 3);
     writer.Flush("{}", "model.glb");
     EXPECT_EQ(streams->Text("other.bin"), "xyz");
     const std::string glb = streams->Text("model.glb");

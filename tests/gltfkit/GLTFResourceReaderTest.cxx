@@ -274,16 +274,7 @@ TEST(GLTFResourceReader, DataUriForms)
     {
         SCOPED_TRACE(test.uri);
         Document document;
-        Buffer buffer;
-        buffer.id = "0";
-        buffer.uri = test.uri;
-        buffer.byteLength = test.byteLength;
-        document.buffers.Append(std::move(buffer));
-        BufferView view;
-        view.id = "0";
-        view.bufferId = "0";
-        view.byteLength = test.byteLength;
-        document.bufferViews.Append(std::move(view));
+        KitTest::AddBufferWithView(document, "0", test.uri, test.byteLength);
         const GLTFResourceReader reader(nullptr);
         if (test.expected == "!")
         {
@@ -320,16 +311,7 @@ TEST(GLTFResourceReader, StreamsComeFromTheCache)
     Document document;
     for (const char* uri : {"a.bin", "b.bin"})
     {
-        Buffer buffer;
-        buffer.id = uri;
-        buffer.uri = uri;
-        buffer.byteLength = 4;
-        document.buffers.Append(std::move(buffer));
-        BufferView view;
-        view.id = uri;
-        view.bufferId = uri;
-        view.byteLength = 4;
-        document.bufferViews.Append(std::move(view));
+        KitTest::AddBufferWithView(document, uri, uri, 4);
     }
     const Accessor a = MakeAccessor("a.bin", 0, ComponentType::Float, AccessorType::Scalar, 1);
     const Accessor b = MakeAccessor("b.bin", 0, ComponentType::Float, AccessorType::Scalar, 1);

@@ -11,14 +11,6 @@ using namespace Microsoft::glTF;
 
 namespace {
 
-Buffer MakeBuffer(const std::string& id, const std::string& uri)
-{
-    Buffer buffer;
-    buffer.id = id;
-    buffer.uri = uri;
-    return buffer;
-}
-
 // Accepts nothing: every write fails.
 class RefusingBuffer : public std::streambuf
 {
@@ -48,7 +40,7 @@ TEST(GLTFResourceWriter, BufferDataGoesToItsStreamWithZeroGaps)
 {
     const auto streams = std::make_shared<KitTest::MemoryStreamWriter>();
     GLTFResourceWriter writer(streams);
-    const Buffer buffer = MakeBuffer("model", "model.bin");
+    const Buffer buffer = KitTest::MakeBuffer("model", "model.bin");
     EXPECT_TRUE(streams->streams.empty()); // the stream is obtained at the first write
     writer.WriteBufferData(buffer, 0, "ab", 2);
     writer.WriteBufferData(buffer, 4, "cd", 2);
@@ -62,7 +54,7 @@ TEST(GLTFResourceWriter, SameUriGivesTheSameStream)
 {
     const auto streams = std::make_shared<KitTest::MemoryStreamWriter>();
     GLTFResourceWriter writer(streams);
-    writer.WriteBufferData(MakeBuffer("model", "model.bin"), 0, "bin", 3);
+    writer.WriteBufferData(KitTest::MakeBuffer("model", "model.bin"), 0, "bin", 3);
     writer.WriteExternal("model.bin", "+json");
     writer.WriteExternal("model.gltf", "{}");
     ASSERT_EQ(streams->streams.size(), 2u);
@@ -74,7 +66,7 @@ TEST(GLTFResourceWriter, StreamFailuresThrowTheirTexts)
 {
     const std::string notGood = "The output stream is not in a good state.";
     const std::string unable = "Unable to write to buffer.";
-    const Buffer buffer = MakeBuffer("model", "model.bin");
+    const Buffer buffer = KitTest::MakeBuffer("model", "model.bin");
 
     GLTFResourceWriter nullStreams(std::make_shared<FixedStreamWriter>(nullptr));
     EXPECT_EQ(KitTest::ThrownText([&] { nullStreams.WriteExternal("a.gltf", "{}"); }), notGood);

@@ -3,10 +3,13 @@
 
 // Helpers shared by the kit's tests.
 
+#include <gltfkit/Document.hxx>
 #include <gltfkit/GLTFException.hxx>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace KitTest {
 
@@ -22,6 +25,28 @@ inline std::string ThrownText(const std::function<void()>& action)
         return e.what();
     }
     return "(nothing thrown)";
+}
+
+inline Microsoft::glTF::Buffer MakeBuffer(const std::string& id, const std::string& uri)
+{
+    Microsoft::glTF::Buffer buffer;
+    buffer.id = id;
+    buffer.uri = uri;
+    return buffer;
+}
+
+// Adds a buffer and a view over all of it, both named `id`.
+inline void AddBufferWithView(Microsoft::glTF::Document& document, const std::string& id, const std::string& uri,
+                              uint64_t byteLength)
+{
+    Microsoft::glTF::Buffer buffer = MakeBuffer(id, uri);
+    buffer.byteLength = byteLength;
+    document.buffers.Append(std::move(buffer));
+    Microsoft::glTF::BufferView view;
+    view.id = id;
+    view.bufferId = id;
+    view.byteLength = byteLength;
+    document.bufferViews.Append(std::move(view));
 }
 
 } // namespace KitTest
