@@ -164,3 +164,28 @@ TEST(GLTFModelG_ProductStructureConverter, AcceptsChainAtTheLimit)
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_NEAR(Corners(sets[0])[0].X(), 999.0, 1e-3);
 }
+
+TEST(GLTFModelG_ProductStructureConverter, NodeSharedByManyParentsIsNotCopiedPerPath)
+{
+    // Every path to the shared node pushes it again; copying its megabyte name and
+    // extras on each of the paths would move some 150 GB.
+    constexpr int Parents = 50000;
+    const std::string big(1 << 20, 'n');
+    std::string nodes = R"([{"children":[)";
+    for (int i = 1; i <= Parents; ++i) {
+        nodes += (i > 1 ? "," : "") + std::to_string(i);
+    }
+    nodes += "]}";
+    for (int i = 0; i < Parents; ++i) {
+        nodes += R"(,{"children":[)" + std::to_string(Parents + 1) + "]}";
+    }
+    nodes += R"(,{"mesh":0,"name":")" + big + R"(","extras":{"k":")" + big + R"("}}])";
+    TestTempDir dir;
+    ReadResult result;
+    Read(dir.Write("m.gltf", TriangleWithNodes(nodes).Text()), result);
+    ASSERT_TRUE(result.transferred);
+    const auto parts = Parts(result.model);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0].Name(), Base_UTF16String(big.c_str()));
+    EXPECT_FALSE(parts[0].Properties().IsNull());
+}

@@ -64,7 +64,6 @@ GLTFModelG_Instance::GLTFModelG_Instance(const Microsoft::glTF::Node& gltfNode)
 
 GLTFModelG_Part::GLTFModelG_Part(const Microsoft::glTF::Node& gltfNode)
     : GLTFModelG_BaseEntity(gltfNode.meshId)
-    , name(CText(gltfNode.name))
     , nodeId(CText(gltfNode.id))
 {
 }

@@ -44,13 +44,13 @@ public:
 };
 
 // Its id is the node's mesh id; keyed by the node's id, so two nodes that share a
-// mesh make two parts.
+// mesh make two parts. The part's name is taken from the node when the part is
+// made, so that a node met through many paths does not copy its name each time.
 class GLTFModelG_Part : public GLTFModelG_BaseEntity
 {
 public:
     explicit GLTFModelG_Part(const Microsoft::glTF::Node& node);
 
-    std::string name;
     std::string nodeId;
 };
 

@@ -30,6 +30,18 @@ bool HasNoPlacement(const Node& node)
            && node.translation == Vector3{0.0f, 0.0f, 0.0f} && node.matrix == Matrix4();
 }
 
+// Only the placements of the nodes on the path are read from the stack. A node met
+// through many paths is pushed each time, so its name, extras and children stay out.
+Node Placement(const Node& node)
+{
+    Node placement;
+    placement.matrix = node.matrix;
+    placement.rotation = node.rotation;
+    placement.scale = node.scale;
+    placement.translation = node.translation;
+    return placement;
+}
+
 // The conditions under which a child makes a part or an assembly of its own.
 bool MakesElement(const Node& child)
 {
@@ -67,7 +79,7 @@ void GLTFModelG_ProductStructureConverter::CheckWalkLimits(const Node& node)
 void GLTFModelG_ProductStructureConverter::ConvertNode(const Node& node)
 {
     CheckWalkLimits(node);
-    myNodeStack.push_back(node);
+    myNodeStack.push_back(Placement(node));
     myPath.insert(&node);
 
     const GLTFModelG_Instance instance(node);
@@ -127,7 +139,8 @@ opencascade::handle<ModelData_ElementTarget> GLTFModelG_ProductStructureConverte
     if (entity.id.empty()) {
         return nullptr;
     }
-    opencascade::handle<ModelData_ElementTarget> target = myBuilder.CreatePart(BuilderName(entity.name));
+    const Node& node = myState->document.nodes.Get(entity.nodeId);
+    opencascade::handle<ModelData_ElementTarget> target = myBuilder.CreatePart(BuilderName(node.name));
     ModelData_Part part = target->Part();
     const Mesh& mesh = myState->document.meshes.Get(entity.id);
     const Base_UTF16String meshName(BuilderName(mesh.name));
@@ -141,7 +154,7 @@ opencascade::handle<ModelData_ElementTarget> GLTFModelG_ProductStructureConverte
             myLengthScale));
     }
     part.AddRepresentation(representation);
-    AddExtras(myState->document.nodes.Get(entity.nodeId).extras, part);
+    AddExtras(node.extras, part);
     return target;
 }
 
