@@ -4,6 +4,7 @@
 
 #include "KitMemoryStreams.hxx"
 #include "KitTestSupport.hxx"
+#include "TestByteBuffer.hxx"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ Source MakeSource(Storage storage, const std::string& data, const std::vector<Vi
     switch (storage)
     {
     case Storage::DataUri:
-        buffer.uri = "data:application/octet-stream;base64," + KitTest::Base64(data);
+        buffer.uri = "data:application/octet-stream;base64," + TestByteBuffer::Base64(data);
         source.reader = std::make_unique<GLTFResourceReader>(streams);
         break;
     case Storage::ExternalFile:
@@ -366,7 +367,7 @@ TEST(GLTFResourceReader, ImagesByViewUriOrDataUri)
     Image byUri;
     byUri.uri = "tex/a b.png";
     Image byDataUri;
-    byDataUri.uri = "data:image/png;base64," + KitTest::Base64("inline");
+    byDataUri.uri = "data:image/png;base64," + TestByteBuffer::Base64("inline");
     const auto text = [](const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
     EXPECT_EQ(text(reader.ReadBinaryData(source.document, byView)), "DATA");
     EXPECT_EQ(text(reader.ReadBinaryData(source.document, byUri)), "external");

@@ -62,29 +62,6 @@ public:
     }
 };
 
-inline std::string Base64(const std::string& bytes)
-{
-    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3)
-    {
-        const uint32_t v = uint32_t(uint8_t(bytes[i])) << 16 | uint32_t(uint8_t(bytes[i + 1])) << 8 | uint8_t(bytes[i + 2]);
-        text += {alphabet[v >> 18], alphabet[(v >> 12) & 63], alphabet[(v >> 6) & 63], alphabet[v & 63]};
-    }
-    if (i + 1 == bytes.size())
-    {
-        const uint32_t v = uint32_t(uint8_t(bytes[i])) << 16;
-        text += {alphabet[v >> 18], alphabet[(v >> 12) & 63], '=', '='};
-    }
-    else if (i + 2 == bytes.size())
-    {
-        const uint32_t v = uint32_t(uint8_t(bytes[i])) << 16 | uint32_t(uint8_t(bytes[i + 1])) << 8;
-        text += {alphabet[v >> 18], alphabet[(v >> 12) & 63], alphabet[(v >> 6) & 63], '='};
-    }
-    return text;
-}
-
 template<class T>
 void AppendLE(std::string& bytes, T value)
 {
