@@ -2,9 +2,10 @@
 #include <gltfkit/GLTFValidationException.hxx>
 #include <gltfkit/KHRExtensions.hxx>
 
+#include "TestCorpusFolder.hxx"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -396,8 +397,7 @@ TEST(DeserializeTest, EveryTruncationFailsCleanly)
 
 TEST(DeserializeTest, CorpusFilesDeserialize)
 {
-    const char* fromEnvironment = std::getenv("ORBEL_GLTF_CORPUS");
-    const std::filesystem::path corpus = fromEnvironment ? fromEnvironment : ORBEL_CORPUS_DIR;
+    const std::filesystem::path corpus = TestCorpusFolder();
     if (!std::filesystem::is_directory(corpus))
     {
         GTEST_SKIP() << "no corpus at " << corpus;

@@ -5,10 +5,10 @@
 
 #include "KitMemoryStreams.hxx"
 #include "KitTestSupport.hxx"
+#include "TestCorpusFolder.hxx"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -108,15 +108,9 @@ TEST(GLBResourceReader, FirstBufferWithoutUriReadsTheBinaryChunk)
     EXPECT_THROW(withoutChunk->ReadBinaryData(document, document.bufferViews.Get("bin")), GLTFException);
 }
 
-std::filesystem::path CorpusFolder()
-{
-    const char* variable = std::getenv("ORBEL_GLTF_CORPUS");
-    return variable && *variable ? std::filesystem::path(variable) : std::filesystem::path(ORBEL_CORPUS_DIR);
-}
-
 TEST(GLBResourceReader, EveryCorpusGlbReadsAndDeserializes)
 {
-    const std::filesystem::path corpus = CorpusFolder();
+    const std::filesystem::path corpus = TestCorpusFolder();
     if (!std::filesystem::is_directory(corpus))
     {
         GTEST_SKIP() << "no corpus at " << corpus;

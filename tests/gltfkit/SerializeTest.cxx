@@ -9,13 +9,13 @@
 
 #include "KitMemoryStreams.hxx"
 #include "KitTestSupport.hxx"
+#include "TestCorpusFolder.hxx"
 
 #include <gtest/gtest.h>
 
 #include <rapidjson/document.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -44,12 +44,6 @@ rapidjson::Document Parse(const std::string& json)
     return parsed;
 }
 
-std::filesystem::path CorpusFolder()
-{
-    const char* variable = std::getenv("ORBEL_GLTF_CORPUS");
-    return variable && *variable ? std::filesystem::path(variable) : std::filesystem::path(ORBEL_CORPUS_DIR);
-}
-
 std::string JsonOf(const std::filesystem::path& path)
 {
     if (path.extension() == ".glb")
@@ -64,7 +58,7 @@ std::string JsonOf(const std::filesystem::path& path)
 // compact texts stand for equal documents.
 TEST(Serialize, EveryCorpusDocumentRoundTrips)
 {
-    const std::filesystem::path corpus = CorpusFolder();
+    const std::filesystem::path corpus = TestCorpusFolder();
     if (!std::filesystem::is_directory(corpus))
     {
         GTEST_SKIP() << "no corpus at " << corpus;
