@@ -14,6 +14,8 @@
 #include "ModelData_PolyRepresentation.hxx"
 #include "ModelData_PolyRepresentationSelector.hxx"
 
+#include "DeepChainModel.hxx"
+
 #include <BRepPrimAPI_MakeBox.hxx>
 
 #include <gtest/gtest.h>
@@ -242,15 +244,7 @@ constexpr int theDeepChainLevels = 2500;
 
 TEST(ModelAlgo_TransformationApplierImpl, CopiesAVeryDeepChain)
 {
-    ModelData_Model model;
-    ModelData_Assembly current(Base_UTF16String("top"));
-    model.AddRoot(current);
-    for (int level = 0; level < theDeepChainLevels; ++level) {
-        ModelData_Assembly child(Base_UTF16String("a"));
-        current.AddInstance(child);
-        current = child;
-    }
-    current.AddInstance(PolyPart("leaf", UpTriangle()));
+    const ModelData_Model model = DeepChainModel(theDeepChainLevels, PolyPart("leaf", UpTriangle()));
 
     const ModelData_Model turned = ModelAlgo_TransformationApplierImpl::ApplyOYAsAxisNormal(model, thePolySelector);
     ModelData_Assembly walk = ModelData_Assembly::Cast(turned.Roots()[0]);

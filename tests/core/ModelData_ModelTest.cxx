@@ -1,5 +1,7 @@
 #include "ModelData_Model.hxx"
 
+#include "DeepChainModel.hxx"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -114,18 +116,7 @@ constexpr int DeepChainLevels = 5000;
 
 TEST(ModelData_Model, WalksAndReleasesAVeryDeepChain)
 {
-    ModelData_Model model;
-    {
-        ModelData_Assembly top(Base_UTF16String("top"));
-        model.AddRoot(top);
-        ModelData_Assembly current = top;
-        for (int level = 0; level < DeepChainLevels; ++level) {
-            ModelData_Assembly child(Base_UTF16String("a"));
-            current.AddInstance(child);
-            current = child;
-        }
-        current.AddInstance(ModelData_Part(Base_UTF16String("leaf")));
-    }
+    ModelData_Model model = DeepChainModel(DeepChainLevels, ModelData_Part(Base_UTF16String("leaf")));
     Counter counter;
     model.Accept(counter);
     EXPECT_EQ(counter.Parts, 1u);

@@ -3,6 +3,8 @@
 #include "ModelData_Assembly.hxx"
 #include "ModelData_SceneGraphElementAnyFilter.hxx"
 
+#include "DeepChainModel.hxx"
+
 #include <NCollection_BaseAllocator.hxx>
 
 #include <gtest/gtest.h>
@@ -95,16 +97,8 @@ constexpr int theDeepChainLevels = 2500;
 
 TEST(ModelG_WriterHelper, CollectsFromAVeryDeepChain)
 {
-    ModelData_Model model;
-    ModelData_Assembly current(Base_UTF16String("top"));
-    model.AddRoot(current);
-    for (int level = 0; level < theDeepChainLevels; ++level) {
-        ModelData_Assembly child(Base_UTF16String("a"));
-        current.AddInstance(child);
-        current = child;
-    }
     const ModelData_Part leaf(Base_UTF16String("leaf"));
-    current.AddInstance(leaf);
+    const ModelData_Model model = DeepChainModel(theDeepChainLevels, leaf);
 
     ModelG_WriterHelper::PartList parts = EmptyList();
     EXPECT_EQ(ModelG_WriterHelper::AccumulateParts(model, ModelData_SceneGraphElementAnyFilter(), parts, true), 1u);
