@@ -6,6 +6,7 @@
 #include <ModelData_BRepRepresentationSelector.hxx>
 #include <ModelData_FileTexture.hxx>
 #include <ModelData_Instance.hxx>
+#include <ModelData_PMITable.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <ModelData_TextureSet.hxx>
 
@@ -159,9 +160,14 @@ std::vector<WriteCase> Cases()
                          ModelData_PropertyTable properties;
                          properties.Add("stale", 1);
                          empty.AddProperties(properties);
+                         ModelData_PMITable note{Base_UTF16String("note")};
+                         const ModelData_Point ends[] = {{0, 0, 0}, {1, 0, 0}};
+                         note.AddGraphicalElement(MakePolyLines({{ends[0], ends[1]}}));
+                         empty.SetPMI(note);
                          return MakeModel({empty, MakePart("box", {MakeBoxMesh(1000.0)})});
                      },
-                     NoSettings, "model.glb", Outcome::Written, {"model.glb"},
+                     [](GLTF_Writer& w) { w.Parameters().WritePMI() = true; }, "model.glb", Outcome::Written,
+                     {"model.glb"},
                      [](const rapidjson::Document& json) {
                          ASSERT_EQ(json["nodes"].Size(), 1u);
                          EXPECT_STREQ(json["nodes"][0]["name"].GetString(), "box");
