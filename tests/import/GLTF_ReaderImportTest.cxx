@@ -6,7 +6,10 @@
 #include <boost/archive/iterators/dataflow_exception.hpp>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <thread>
+
+#include <unistd.h>
 
 using namespace orbel;
 using namespace orbel::internal;
@@ -56,6 +59,15 @@ std::vector<double> Coordinates(const std::vector<ModelData_PolyVertexSet>& sets
     return values;
 }
 
+size_t ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
 } // namespace
 
 TEST(GLTF_ReaderImport, TransferReadsNoAccessorData)
@@ -69,6 +81,32 @@ TEST(GLTF_ReaderImport, TransferReadsNoAccessorData)
     EXPECT_EQ(resources.GetAccessorReadCount(), 0u);
     EXPECT_EQ(Sets(model).size(), 8u);
     EXPECT_GT(resources.GetAccessorReadCount(), 0u);
+}
+
+TEST(GLTF_ReaderImport, PartsThatShareAMeshDoNotCopyItsPrimitives)
+{
+    // 2000 nodes use one mesh whose primitive carries a megabyte of extras: copied
+    // into every part's provider, that would be 2 GB.
+    constexpr int Nodes = 2000;
+    std::string nodes = R"([{"children":[)";
+    for (int i = 1; i <= Nodes; ++i) {
+        nodes += (i > 1 ? "," : "") + std::to_string(i);
+    }
+    nodes += "]}";
+    for (int i = 0; i < Nodes; ++i) {
+        nodes += R"(,{"mesh":0})";
+    }
+    TestGltfJson file = MeshFile({{0, 0, 0, 1, 0, 0, 0, 1, 0}}, nodes + "]");
+    const std::string extras = R"(,"extras":{"k":")" + std::string(1 << 20, 'x') + "\"}";
+    file.meshes.insert(file.meshes.find("}]}]"), extras);
+    TestTempDir dir;
+    GLTF_Reader reader;
+    ASSERT_TRUE(reader.ReadFile(Base_UTF16String(dir.Write("m.gltf", file.Text()).c_str())));
+    ModelData_Model model;
+    const size_t before = ResidentBytes();
+    ASSERT_TRUE(reader.Transfer(model));
+    EXPECT_LT(ResidentBytes(), before + (size_t(256) << 20));
+    EXPECT_EQ(Sets(model).size(), size_t(Nodes));
 }
 
 TEST(GLTF_ReaderImport, SecondReadFileLeavesEarlierModelsAlone)

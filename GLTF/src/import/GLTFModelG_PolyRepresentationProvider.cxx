@@ -6,10 +6,10 @@ namespace orbel {
 namespace internal {
 
 GLTFModelG_PolyRepresentationProvider::GLTFModelG_PolyRepresentationProvider(
-    std::shared_ptr<const GLTFBase_ParseState> state, Microsoft::glTF::MeshPrimitive primitive,
+    std::shared_ptr<const GLTFBase_ParseState> state, const Microsoft::glTF::MeshPrimitive& primitive,
     Base_UTF16String meshName, const GLTFModelG_TransformationConverter::RawTrsf& trsf, double lengthScale)
     : myState(std::move(state))
-    , myPrimitive(std::move(primitive))
+    , myPrimitive(primitive)
     , myMeshName(std::move(meshName))
     , myTrsf(trsf)
     , myLengthScale(lengthScale)

@@ -14,12 +14,14 @@ namespace internal {
 
 // Converts one primitive when the core first asks its part for geometry. It keeps
 // the parse state alive, so the part can still be fed after the reader is gone or
-// has read another file.
+// has read another file. The primitive is read in place from the state's document,
+// which never changes after parsing, so a mesh that many nodes share is not copied
+// once per part.
 class GLTFModelG_PolyRepresentationProvider : public ModelData_PolyRepresentationImpl::Provider
 {
 public:
     GLTFModelG_PolyRepresentationProvider(std::shared_ptr<const GLTFBase_ParseState> state,
-                                          Microsoft::glTF::MeshPrimitive primitive, Base_UTF16String meshName,
+                                          const Microsoft::glTF::MeshPrimitive& primitive, Base_UTF16String meshName,
                                           const GLTFModelG_TransformationConverter::RawTrsf& trsf,
                                           double lengthScale);
 
@@ -28,7 +30,7 @@ public:
 
 private:
     std::shared_ptr<const GLTFBase_ParseState> myState;
-    Microsoft::glTF::MeshPrimitive myPrimitive;
+    const Microsoft::glTF::MeshPrimitive& myPrimitive;
     Base_UTF16String myMeshName;
     GLTFModelG_TransformationConverter::RawTrsf myTrsf;
     double myLengthScale;
