@@ -134,10 +134,20 @@ private:
         Add(object, name, std::move(array));
     }
 
+    // Each element is built with a scratch allocator and kept as a deep copy, in
+    // which every object and array has exactly its size: RapidJSON gives a new
+    // object room for 16 members and a new array for 16 elements, which for a
+    // document of many small elements costs several times the text written.
     template<class C, class T>
     void AddArray(Value& object, const char* name, const C& container, Writer<T> write) const
     {
-        AddList(object, name, container, [&](const T& element) { return Object(element, write); });
+        Allocator scratch;
+        const JsonBuilder elementBuilder(m_document, m_extensions, scratch);
+        AddList(object, name, container, [&](const T& element) {
+            Value compact(elementBuilder.Object(element, write), m_allocator);
+            scratch.Clear();
+            return compact;
+        });
     }
 
     template<class C>
