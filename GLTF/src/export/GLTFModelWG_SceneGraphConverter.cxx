@@ -153,19 +153,7 @@ void GLTFModelWG_SceneGraphConverter::operator()(const ModelData_Part& part)
     const auto node = CreateNode(name);
     TakeTransformation(*node);
     TakeProperties(part, *node);
-    if (shapes.Size() == 1) {
-        AddMesh(shapes.Element(0), *node, true);
-        PushNode(node);
-    } else {
-        PushNode(node);
-        for (size_t i = 0; i < shapes.Size(); ++i) {
-            const ModelData_PolyVertexSet shape = shapes.Element(i);
-            const auto child = CreateNode(shape.Name());
-            AddMesh(shape, *child, true);
-            PushNode(child);
-            nodeStack.pop_back();
-        }
-    }
+    PushShapes(shapes, node, true);
     PopElementNodes();
     appearanceStack.Pop();
 }
@@ -221,21 +209,28 @@ void GLTFModelWG_SceneGraphConverter::ConvertPMIPart(const ModelData_Part& part)
         return;
     }
     ConvertPolyShapes(representation, geometryMap, *context, lengthDivisor);
-    const auto node = CreateNode(part.Name());
+    PushShapes(shapes, CreateNode(part.Name()), false);
+    nodeStack.pop_back();
+}
+
+// One shape goes on the node itself; several become child nodes of it, one mesh each.
+void GLTFModelWG_SceneGraphConverter::PushShapes(const ModelData_PolyShapeList& shapes,
+                                                 const std::shared_ptr<Microsoft::glTF::Node>& node,
+                                                 bool childrenWithMaterial)
+{
     if (shapes.Size() == 1) {
         AddMesh(shapes.Element(0), *node, true);
         PushNode(node);
-    } else {
-        PushNode(node);
-        for (size_t i = 0; i < shapes.Size(); ++i) {
-            const ModelData_PolyVertexSet shape = shapes.Element(i);
-            const auto child = CreateNode(shape.Name());
-            AddMesh(shape, *child, false);
-            PushNode(child);
-            nodeStack.pop_back();
-        }
+        return;
     }
-    nodeStack.pop_back();
+    PushNode(node);
+    for (size_t i = 0; i < shapes.Size(); ++i) {
+        const ModelData_PolyVertexSet shape = shapes.Element(i);
+        const auto child = CreateNode(shape.Name());
+        AddMesh(shape, *child, childrenWithMaterial);
+        PushNode(child);
+        nodeStack.pop_back();
+    }
 }
 
 std::shared_ptr<Microsoft::glTF::Node> GLTFModelWG_SceneGraphConverter::CreateNode(const Base_UTF16String& name) const

@@ -15,6 +15,7 @@
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_PolyShapeList.hxx>
 #include <ModelData_Representation.hxx>
 
 #include <gltfkit/GLTF.hxx>
@@ -69,6 +70,8 @@ private:
     void ConvertPMIPart(const ModelData_Part& part);
     std::shared_ptr<Microsoft::glTF::Node> CreateNode(const Base_UTF16String& name) const;
     void PushNode(const std::shared_ptr<Microsoft::glTF::Node>& node);
+    void PushShapes(const ModelData_PolyShapeList& shapes, const std::shared_ptr<Microsoft::glTF::Node>& node,
+                    bool childrenWithMaterial);
     void PopElementNodes();
     void TakeTransformation(Microsoft::glTF::Node& node);
     void TakeProperties(const ModelData_SceneGraphElement& element, Microsoft::glTF::Node& node);
