@@ -208,6 +208,9 @@ TEST(DeserializeTest, AcceptsWhatTheStandardAllows)
         Gltf(R"("materials":[{"emissiveTexture":{"index":"a","index":2,"texCoord":[],"texCoord":1}}])"),
         Gltf(R"("animations":[{"channels":[{"sampler":0,"target":{"path":1,"path":"translation"}}],
              "samplers":[{"input":1,"output":0}]}])"),
+        Gltf(R"("nodes":[{"extensions":{"X":1,"X":{}}}])"),
+        Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":"x","POSITION":0},"targets":[{"NORMAL":-1,"NORMAL":1}],
+             "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{"POSITION":"x","POSITION":2}}}}]}])"),
     };
     for (const std::string& json : accepted)
     {
@@ -219,6 +222,11 @@ TEST(DeserializeTest, AcceptsWhatTheStandardAllows)
     EXPECT_EQ(repeated.nodes.Size(), 2u);
     EXPECT_EQ(repeated.nodes.Get("0").meshId, "2");
     EXPECT_EQ(repeated.materials.Get("0").emissiveTexture.index, "2");
+    const MeshPrimitive primitive = Read(Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":"x","POSITION":0},
+        "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{"POSITION":-1,"POSITION":2}}}}]}])"))
+                                        .meshes.Get("0").primitives[0];
+    EXPECT_EQ(primitive.attributes.at("POSITION"), "0");
+    EXPECT_EQ(primitive.GetExtension<KHR::MeshPrimitives::DracoMeshCompression>().attributes.at("POSITION"), 2u);
     EXPECT_EQ(Read(Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
         "extensions":{"KHR_draco_mesh_compression":{"bufferView":1,"attributes":{"POSITION":0}}}}]}])"))
                   .meshes.Get("0").primitives[0].GetExtension<KHR::MeshPrimitives::DracoMeshCompression>().bufferViewId,
@@ -270,6 +278,8 @@ TEST(DeserializeTest, RefusesWhatIsNotValidGltf)
         {Gltf(R"("nodes":[{"name":5}])"), Validation},
         {Gltf(R"("nodes":[{"extensions":5}])"), Validation},
         {Gltf(R"("nodes":[{"extensions":{"X":1}}])"), Validation},
+        {Gltf(R"("nodes":[{"extensions":{"X":{},"X":1}}])"), Validation},
+        {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0,"POSITION":"x"}}]}])"), Validation},
         {Gltf(R"("accessors":[{"componentType":5126,"count":"3","type":"SCALAR"}])"), Validation},
         {Gltf(R"("materials":[{"doubleSided":"true"}])"), Validation},
         {Gltf(R"("accessors":[{"componentType":5124,"count":1,"type":"SCALAR"}])"), Validation},

@@ -102,7 +102,11 @@ std::map<std::string, std::string> Attributes(const Value& attributes)
     std::map<std::string, std::string> result;
     for (auto member = attributes.MemberBegin(); member != attributes.MemberEnd(); ++member)
     {
-        // A repeated name counts by its last occurrence.
+        // A repeated name counts by its last occurrence; an earlier one may hold anything.
+        if (!SchemaValidator::IsInteger(member->value, 0, SchemaValidator::MaxId))
+        {
+            continue;
+        }
         result.insert_or_assign(std::string(Text(member->name)), IdText(member->value));
     }
     return result;

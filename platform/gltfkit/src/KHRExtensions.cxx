@@ -45,11 +45,15 @@ std::unique_ptr<Extension> ReadDraco(const Value& value, const std::string& path
     for (auto member = attributes.MemberBegin(); member != attributes.MemberEnd(); ++member)
     {
         const std::string_view name(member->name.GetString(), member->name.GetStringLength());
+        // A repeated name counts by its last occurrence; an earlier one may hold anything.
         if (!V::IsInteger(member->value, 0, V::MaxUInt32))
         {
+            if (V::Member(attributes, name) != &member->value)
+            {
+                continue;
+            }
             V::Fail(JsonLocation(attributesAt, name), "must be an integer from 0 to " + std::to_string(V::MaxUInt32));
         }
-        // A repeated name counts by its last occurrence.
         draco->attributes.insert_or_assign(std::string(name), static_cast<uint32_t>(member->value.GetDouble()));
     }
     return draco;

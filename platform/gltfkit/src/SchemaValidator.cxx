@@ -220,7 +220,8 @@ void CheckAttributes(const Value& attributes, const JsonLocation& where)
     }
     for (auto member = attributes.MemberBegin(); member != attributes.MemberEnd(); ++member)
     {
-        if (!V::IsInteger(member->value, 0, V::MaxId))
+        // A repeated name counts by its last occurrence only.
+        if (!V::IsInteger(member->value, 0, V::MaxId) && V::Member(attributes, Text(member->name)) == &member->value)
         {
             V::Fail(JsonLocation(where, Text(member->name)), "must be a glTF id");
         }
@@ -565,7 +566,11 @@ void SchemaValidator::CheckProperty(const Value& value, const JsonLocation& wher
     const JsonLocation at(where, "extensions");
     for (auto member = extensions->MemberBegin(); member != extensions->MemberEnd(); ++member)
     {
-        Object(member->value, JsonLocation(at, Text(member->name)));
+        // A repeated name counts by its last occurrence only.
+        if (!member->value.IsObject() && Member(*extensions, Text(member->name)) == &member->value)
+        {
+            Fail(JsonLocation(at, Text(member->name)), "must be an object");
+        }
     }
 }
 
