@@ -1,6 +1,8 @@
 #ifndef ORBEL_TESTS_EXPORTTESTSUPPORT_HXX
 #define ORBEL_TESTS_EXPORTTESTSUPPORT_HXX
 
+#include "TestTempDir.hxx"
+
 #include <GLTF_Writer.hxx>
 
 #include <ModelData_IndexedTriangleSet.hxx>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,41 +28,19 @@ namespace orbel {
 namespace test {
 
 // A fresh folder for the files of one test, removed with everything in it.
-class TempFolder
+class TempFolder : public TestTempDir
 {
 public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orbel-export-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        myPath = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(myPath, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string File(const std::string& name) const { return (myPath / name).string(); }
-    const std::filesystem::path& Path() const { return myPath; }
-
     // The names of the files in the folder, sorted.
     std::vector<std::string> Files() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(myPath)) {
+        for (const auto& entry : std::filesystem::directory_iterator(Path())) {
             names.push_back(entry.path().filename().string());
         }
         std::sort(names.begin(), names.end());
         return names;
     }
-
-private:
-    std::filesystem::path myPath;
 };
 
 inline std::string ReadBytes(const std::string& path)
