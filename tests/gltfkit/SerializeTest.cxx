@@ -259,6 +259,7 @@ TEST(Serialize, RefusesWhatWouldNotBeValidGltf)
         {"alphaCutoff without alphaMode", [&](Document& d) { addMaterial(d, [](Material& m) { m.alphaCutoff = 0.25f; }); }, true},
         {"empty buffer", [](Document& d) { Buffer b; b.id = "x"; d.buffers.Append(std::move(b)); }, true},
         {"image with neither uri nor view", [](Document& d) { Image i; i.id = "i"; d.images.Append(std::move(i)); }, false},
+        {"name that is not UTF-8", [&](Document& d) { changeNode(d, [](Node& n) { n.name = "\xC3\x28"; }); }, false},
         {"extras that are not JSON", [&](Document& d) { changeNode(d, [](Node& n) { n.extras = "{oops"; }); }, false},
         {"extension not listed as used", [&](Document& d) { changeNode(d, [](Node& n) { n.extensions["VENDOR_x"] = "{}"; }); }, true},
         {"required extension not used", [](Document& d) { d.extensionsRequired.insert("VENDOR_y"); }, true},

@@ -623,6 +623,31 @@ void CheckRequiredAreUsed(const Document& document)
     }
 }
 
+// Names and uris that are not UTF-8 would make a file that no reader accepts. The
+// writers cannot check this themselves (the pretty writer takes no write flags here).
+bool IsUtf8(rapidjson::StringBuffer& text)
+{
+    // A character cut off at the end is read in full: zero bytes keep those reads inside.
+    constexpr size_t MaxContinuationBytes = 3;
+    const size_t length = text.GetSize();
+    for (size_t i = 0; i < MaxContinuationBytes; ++i)
+    {
+        text.Put('\0');
+    }
+    struct Discard
+    {
+        void Put(char) {}
+    } discard;
+    rapidjson::StringStream input(text.GetString());
+    bool valid = true;
+    while (valid && input.Tell() < length)
+    {
+        valid = rapidjson::UTF8<>::Validate(input, discard);
+    }
+    text.Pop(MaxContinuationBytes);
+    return valid;
+}
+
 template<class Writer>
 std::string Write(const Value& root, Writer& writer, rapidjson::StringBuffer& buffer)
 {
@@ -630,6 +655,10 @@ std::string Write(const Value& root, Writer& writer, rapidjson::StringBuffer& bu
     if (!root.Accept(writer) || !writer.IsComplete())
     {
         throw GLTFException("The JSON text could not be written");
+    }
+    if (!IsUtf8(buffer))
+    {
+        throw GLTFException("The document holds text that is not UTF-8");
     }
     return std::string(buffer.GetString(), buffer.GetSize());
 }
