@@ -233,6 +233,19 @@ TEST(DeserializeTest, AcceptsWhatTheStandardAllows)
               "1") << "registration does not depend on extensionsUsed";
 }
 
+TEST(DeserializeTest, ObjectsOfManyMembersWithRepeatedNames)
+{
+    // Large enough that a quadratic search for the members that count would not finish.
+    const int count = 100000;
+    std::string members;
+    for (int i = 0; i < count; ++i)
+    {
+        members += "\"m" + std::to_string(i) + "\":1,";
+    }
+    const Document document = Read(Gltf(R"("nodes":[{"mesh":"x",)" + members + R"("mesh":3}])"));
+    EXPECT_EQ(document.nodes.Get("0").meshId, "3");
+}
+
 TEST(DeserializeTest, WithoutHandlersExtensionsAreKeptAsText)
 {
     const Document document = Deserialize(FullDocument, ExtensionDeserializer());

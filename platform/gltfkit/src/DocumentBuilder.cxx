@@ -126,19 +126,6 @@ E Named(const Value& value)
     return result;
 }
 
-// True when a later member of the object has the same name, so this one does not count.
-bool IsOverridden(const Value& object, Value::ConstMemberIterator member)
-{
-    for (auto later = member + 1; later != object.MemberEnd(); ++later)
-    {
-        if (later->name == member->name)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Length, first, middle and last character: equal names give equal keys.
 uint64_t NameKey(const Value& name)
 {
@@ -183,10 +170,12 @@ bool HasRepeatedNames(const Value& object)
 template<class Visit>
 void ForEachMember(const Value& object, Visit visit)
 {
-    const bool repeated = HasRepeatedNames(object);
-    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
+    const std::vector<bool> counting =
+        HasRepeatedNames(object) ? SchemaValidator::CountingMembers(object) : std::vector<bool>();
+    size_t i = 0;
+    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member, ++i)
     {
-        if (!repeated || !IsOverridden(object, member))
+        if (counting.empty() || counting[i])
         {
             visit(Text(member->name), member->value);
         }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 namespace Microsoft { namespace glTF {
@@ -549,6 +550,18 @@ const Value* SchemaValidator::Member(const Value& object, std::string_view name)
         }
     }
     return nullptr;
+}
+
+std::vector<bool> SchemaValidator::CountingMembers(const Value& object)
+{
+    std::vector<bool> counting(object.MemberCount());
+    std::unordered_set<std::string_view> later;
+    later.reserve(counting.size());
+    for (size_t i = counting.size(); i-- > 0;)
+    {
+        counting[i] = later.insert(Text(object.MemberBegin()[static_cast<rapidjson::SizeType>(i)].name)).second;
+    }
+    return counting;
 }
 
 void SchemaValidator::Fail(const JsonLocation& where, const std::string& rule)

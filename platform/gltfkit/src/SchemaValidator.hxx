@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Microsoft { namespace glTF {
 
@@ -28,6 +29,8 @@ public:
 
     // The last member of that name (the one that counts), or null.
     static const Value* Member(const Value& object, std::string_view name);
+    // For each member of the object in order, whether it counts: of a repeated name only the last one does.
+    static std::vector<bool> CountingMembers(const Value& object);
 
     [[noreturn]] static void Fail(const JsonLocation& where, const std::string& rule);
 
