@@ -238,12 +238,17 @@ TEST(DeserializeTest, ObjectsOfManyMembersWithRepeatedNames)
     // Large enough that a quadratic search for the members that count would not finish.
     const int count = 100000;
     std::string members;
+    std::string overridden;
     for (int i = 0; i < count; ++i)
     {
         members += "\"m" + std::to_string(i) + "\":1,";
+        overridden += "\"m" + std::to_string(i) + "\":\"x\",";
     }
-    const Document document = Read(Gltf(R"("nodes":[{"mesh":"x",)" + members + R"("mesh":3}])"));
+    const Document document = Read(Gltf(R"("nodes":[{"mesh":"x",)" + members + R"("mesh":3}],)" +
+                                        R"("meshes":[{"primitives":[{"attributes":{)" + overridden + members +
+                                        R"("POSITION":0}}]}])"));
     EXPECT_EQ(document.nodes.Get("0").meshId, "3");
+    EXPECT_EQ(document.meshes.Get("0").primitives[0].attributes.size(), size_t(count) + 1);
 }
 
 TEST(DeserializeTest, WithoutHandlersExtensionsAreKeptAsText)

@@ -42,13 +42,14 @@ std::unique_ptr<Extension> ReadDraco(const Value& value, const std::string& path
     }
     auto draco = std::make_unique<MeshPrimitives::DracoMeshCompression>();
     draco->bufferViewId = B::ReadId(value, "bufferView");
+    std::vector<bool> counting;
     for (auto member = attributes.MemberBegin(); member != attributes.MemberEnd(); ++member)
     {
         const std::string_view name(member->name.GetString(), member->name.GetStringLength());
         // A repeated name counts by its last occurrence; an earlier one may hold anything.
         if (!V::IsInteger(member->value, 0, V::MaxUInt32))
         {
-            if (V::Member(attributes, name) != &member->value)
+            if (!V::Counts(attributes, member, counting))
             {
                 continue;
             }

@@ -219,10 +219,11 @@ void CheckAttributes(const Value& attributes, const JsonLocation& where)
     {
         V::Fail(where, "must be an object with at least one member");
     }
+    std::vector<bool> counting;
     for (auto member = attributes.MemberBegin(); member != attributes.MemberEnd(); ++member)
     {
         // A repeated name counts by its last occurrence only.
-        if (!V::IsInteger(member->value, 0, V::MaxId) && V::Member(attributes, Text(member->name)) == &member->value)
+        if (!V::IsInteger(member->value, 0, V::MaxId) && V::Counts(attributes, member, counting))
         {
             V::Fail(JsonLocation(where, Text(member->name)), "must be a glTF id");
         }
@@ -564,6 +565,15 @@ std::vector<bool> SchemaValidator::CountingMembers(const Value& object)
     return counting;
 }
 
+bool SchemaValidator::Counts(const Value& object, Value::ConstMemberIterator member, std::vector<bool>& counting)
+{
+    if (counting.empty())
+    {
+        counting = CountingMembers(object);
+    }
+    return counting[static_cast<size_t>(member - object.MemberBegin())];
+}
+
 void SchemaValidator::Fail(const JsonLocation& where, const std::string& rule)
 {
     throw GLTFValidationException("Invalid glTF at '" + where.ToString() + "': " + rule);
@@ -577,10 +587,11 @@ void SchemaValidator::CheckProperty(const Value& value, const JsonLocation& wher
         return;
     }
     const JsonLocation at(where, "extensions");
+    std::vector<bool> counting;
     for (auto member = extensions->MemberBegin(); member != extensions->MemberEnd(); ++member)
     {
         // A repeated name counts by its last occurrence only.
-        if (!member->value.IsObject() && Member(*extensions, Text(member->name)) == &member->value)
+        if (!member->value.IsObject() && Counts(*extensions, member, counting))
         {
             Fail(JsonLocation(at, Text(member->name)), "must be an object");
         }

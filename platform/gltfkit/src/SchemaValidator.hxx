@@ -31,6 +31,8 @@ public:
     static const Value* Member(const Value& object, std::string_view name);
     // For each member of the object in order, whether it counts: of a repeated name only the last one does.
     static std::vector<bool> CountingMembers(const Value& object);
+    // Whether that member counts; `counting` holds the answers for the object once asked.
+    static bool Counts(const Value& object, Value::ConstMemberIterator member, std::vector<bool>& counting);
 
     [[noreturn]] static void Fail(const JsonLocation& where, const std::string& rule);
 
