@@ -170,12 +170,19 @@ bool HasRepeatedNames(const Value& object)
 template<class Visit>
 void ForEachMember(const Value& object, Visit visit)
 {
-    const std::vector<bool> counting =
-        HasRepeatedNames(object) ? SchemaValidator::CountingMembers(object) : std::vector<bool>();
+    if (!HasRepeatedNames(object))
+    {
+        for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
+        {
+            visit(Text(member->name), member->value);
+        }
+        return;
+    }
+    const std::vector<bool> counting = SchemaValidator::CountingMembers(object);
     size_t i = 0;
     for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member, ++i)
     {
-        if (counting.empty() || counting[i])
+        if (counting[i])
         {
             visit(Text(member->name), member->value);
         }
