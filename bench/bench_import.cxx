@@ -10,9 +10,10 @@
 
 #include <GLTF_Reader.hxx>
 
-#include <Base_HandleHash.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 #include <draco/compression/encode.h>
 #include <draco/mesh/mesh.h>
@@ -30,7 +31,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 extern char** environ;
@@ -244,21 +244,11 @@ int Measure(const char* path)
         return 1;
     }
     const double transfer = Since(start);
-    struct Parts : ModelData_Model::ElementVisitor
-    {
-        void operator()(const ModelData_Part& part) override
-        {
-            if (seen.insert(part).second) {
-                parts.push_back(part);
-            }
-        }
-        std::unordered_set<ModelData_BaseObject, internal::Base_HandleHash, internal::Base_HandleEqual> seen;
-        std::vector<ModelData_Part> parts;
-    } visitor;
-    model.Accept(visitor);
+    ModelG_WriterHelper::PartList parts;
+    ModelG_WriterHelper::AccumulateParts(model, ModelData_SceneGraphElementAnyFilter(), parts, true);
     start = std::chrono::steady_clock::now();
     size_t shapes = 0;
-    for (const ModelData_Part& part : visitor.parts) {
+    for (const auto& [part, name] : parts) {
         shapes += part.PolyRepresentation(112).Get().Size();
     }
     const double geometry = Since(start);

@@ -1,6 +1,10 @@
 #include "ImportTestSupport.hxx"
 
+#include <Base_HandleHash.hxx>
+
 #include <gtest/gtest.h>
+
+#include <unordered_set>
 
 using namespace orbel;
 using namespace ImportTest;

@@ -7,18 +7,18 @@
 
 #include <GLTF_Reader.hxx>
 
-#include <Base_HandleHash.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_IndexedTriangleSetImpl.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_PolyLineSet.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 #include <gltfkit/GLTF.hxx>
 
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace ImportTest {
@@ -96,19 +96,13 @@ inline TestGltfJson MeshFile(const MeshData& data, const std::string& nodes = R"
 // Every distinct part in walk order.
 inline std::vector<ModelData_Part> Parts(const ModelData_Model& model)
 {
-    struct Collector : ModelData_Model::ElementVisitor
-    {
-        void operator()(const ModelData_Part& part) override
-        {
-            if (seen.insert(part).second) {
-                parts.push_back(part);
-            }
-        }
-        std::unordered_set<ModelData_BaseObject, internal::Base_HandleHash, internal::Base_HandleEqual> seen;
-        std::vector<ModelData_Part> parts;
-    } collector;
-    model.Accept(collector);
-    return collector.parts;
+    ModelG_WriterHelper::PartList entries;
+    ModelG_WriterHelper::AccumulateParts(model, ModelData_SceneGraphElementAnyFilter(), entries, true);
+    std::vector<ModelData_Part> parts;
+    for (const auto& entry : entries) {
+        parts.push_back(entry.first);
+    }
+    return parts;
 }
 
 // The vertex sets of every part, fed on first request.
