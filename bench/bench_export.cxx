@@ -114,8 +114,8 @@ ModelData_Model BRepModel()
     for (int i = 0; i < 20; ++i) {
         ModelData_Part part{Base_UTF16String("solid")};
         const double size = 10.0 + i;
-        part.AddRepresentation(ModelData_BRepRepresentation(
-            i % 2 ? BRepPrimAPI_MakeCylinder(size, 4 * size).Shape() : BRepPrimAPI_MakeSphere(size).Shape()));
+        part.AddRepresentation(ModelData_BRepRepresentation(i % 2 ? BRepPrimAPI_MakeCylinder(size, 4 * size).Shape()
+                                                                  : BRepPrimAPI_MakeSphere(size).Shape()));
         for (int k = 0; k < 5; ++k) {
             ModelData_Transformation placement;
             placement.SetTranslationPart(ModelData_Vector(i * 100.0, k * 100.0, 0.0));
@@ -206,15 +206,16 @@ void BM_WriteMesh(benchmark::State& state)
 {
     static std::map<int64_t, ModelData_Model> models;
     auto& model = models.try_emplace(state.range(0), MeshModel(state.range(0))).first->second;
-    RunWrite(state, [&model] { return model; }, false,
-             "mesh-" + std::to_string(state.range(0)) + Extension(state.range(1)), state.range(2));
+    RunWrite(
+        state, [&model] { return model; }, false, "mesh-" + std::to_string(state.range(0)) + Extension(state.range(1)),
+        state.range(2));
 }
 
 void BM_WriteInstances(benchmark::State& state)
 {
     static const ModelData_Model model = InstancedModel(10000);
-    RunWrite(state, [] { return model; }, false, std::string("instances") + Extension(state.range(0)),
-             state.range(1));
+    RunWrite(
+        state, [] { return model; }, false, std::string("instances") + Extension(state.range(0)), state.range(1));
 }
 
 void BM_WriteBRepAssembly(benchmark::State& state)
@@ -336,11 +337,27 @@ void FormatArguments(benchmark::internal::Benchmark* b)
 
 }
 
-BENCHMARK(BM_WriteMesh)->Apply(MeshArguments)->ArgNames({"triangles", "glb", "draco"})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DracoEncoder)->Apply(DracoArguments)->ArgNames({"triangles", "dedup"})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteMesh)
+    ->Apply(MeshArguments)
+    ->ArgNames({"triangles", "glb", "draco"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_DracoEncoder)
+    ->Apply(DracoArguments)
+    ->ArgNames({"triangles", "dedup"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_CopyOutput)->Apply(SizeArguments)->ArgName("triangles")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WriteInstances)->Apply(FormatArguments)->ArgNames({"glb", "draco"})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WriteBRepAssembly)->Apply(FormatArguments)->ArgNames({"glb", "draco"})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteInstances)
+    ->Apply(FormatArguments)
+    ->ArgNames({"glb", "draco"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_WriteBRepAssembly)
+    ->Apply(FormatArguments)
+    ->ArgNames({"glb", "draco"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -131,16 +131,16 @@ Layout PlainLayout(const Mesh& mesh)
     const size_t p = mesh.positions.size() * sizeof(float);
     const size_t i = mesh.indices.size() * sizeof(uint32_t);
     layout.binary = Bytes(mesh.positions.data(), p) + Bytes(mesh.normals.data(), p) + Bytes(mesh.indices.data(), i);
-    layout.views = "{\"buffer\":0,\"byteLength\":" + std::to_string(2 * p) + ",\"byteStride\":12,\"target\":34962},"
-                   + "{\"buffer\":0,\"byteOffset\":" + std::to_string(2 * p) + ",\"byteLength\":" + std::to_string(i)
-                   + ",\"target\":34963}";
+    layout.views = "{\"buffer\":0,\"byteLength\":" + std::to_string(2 * p) + ",\"byteStride\":12,\"target\":34962}," +
+        "{\"buffer\":0,\"byteOffset\":" + std::to_string(2 * p) + ",\"byteLength\":" + std::to_string(i) +
+        ",\"target\":34963}";
     const std::string v = std::to_string(mesh.Vertices());
-    layout.accessors = "{\"bufferView\":0,\"componentType\":5126,\"count\":" + v
-                       + ",\"type\":\"VEC3\",\"min\":[0,0,-1],\"max\":[1,1,1]},"
-                       + "{\"bufferView\":0,\"byteOffset\":" + std::to_string(p)
-                       + ",\"componentType\":5126,\"count\":" + v + ",\"type\":\"VEC3\"},"
-                       + "{\"bufferView\":1,\"componentType\":5125,\"count\":" + std::to_string(mesh.indices.size())
-                       + ",\"type\":\"SCALAR\"}";
+    layout.accessors = "{\"bufferView\":0,\"componentType\":5126,\"count\":" + v +
+        ",\"type\":\"VEC3\",\"min\":[0,0,-1],\"max\":[1,1,1]}," +
+        "{\"bufferView\":0,\"byteOffset\":" + std::to_string(p) + ",\"componentType\":5126,\"count\":" + v +
+        ",\"type\":\"VEC3\"}," +
+        "{\"bufferView\":1,\"componentType\":5125,\"count\":" + std::to_string(mesh.indices.size()) +
+        ",\"type\":\"SCALAR\"}";
     layout.primitive = "{\"attributes\":{\"POSITION\":0,\"NORMAL\":1},\"indices\":2}";
     return layout;
 }
@@ -152,13 +152,13 @@ Layout DracoLayout(const Mesh& mesh)
     layout.binary = EncodeDraco(mesh, positionId, normalId);
     layout.views = "{\"buffer\":0,\"byteLength\":" + std::to_string(layout.binary.size()) + "}";
     const std::string v = std::to_string(mesh.Vertices());
-    layout.accessors = "{\"componentType\":5126,\"count\":" + v + ",\"type\":\"VEC3\",\"min\":[0,0,-1],\"max\":[1,1,1]},"
-                       + "{\"componentType\":5126,\"count\":" + v + ",\"type\":\"VEC3\"},"
-                       + "{\"componentType\":5125,\"count\":" + std::to_string(mesh.indices.size())
-                       + ",\"type\":\"SCALAR\"}";
+    layout.accessors = "{\"componentType\":5126,\"count\":" + v +
+        ",\"type\":\"VEC3\",\"min\":[0,0,-1],\"max\":[1,1,1]}," + "{\"componentType\":5126,\"count\":" + v +
+        ",\"type\":\"VEC3\"}," + "{\"componentType\":5125,\"count\":" + std::to_string(mesh.indices.size()) +
+        ",\"type\":\"SCALAR\"}";
     layout.primitive = "{\"attributes\":{\"POSITION\":0,\"NORMAL\":1},\"indices\":2,\"extensions\":"
-                       "{\"KHR_draco_mesh_compression\":{\"bufferView\":0,\"attributes\":{\"POSITION\":"
-                       + std::to_string(positionId) + ",\"NORMAL\":" + std::to_string(normalId) + "}}}}";
+                       "{\"KHR_draco_mesh_compression\":{\"bufferView\":0,\"attributes\":{\"POSITION\":" +
+        std::to_string(positionId) + ",\"NORMAL\":" + std::to_string(normalId) + "}}}}";
     layout.extensions = ",\"extensionsUsed\":[\"KHR_draco_mesh_compression\"],"
                         "\"extensionsRequired\":[\"KHR_draco_mesh_compression\"]";
     return layout;
@@ -166,10 +166,10 @@ Layout DracoLayout(const Mesh& mesh)
 
 std::string Json(const Layout& layout, const std::string& bufferUri, const std::string& nodes)
 {
-    return "{\"asset\":{\"version\":\"2.0\"},\"buffers\":[{\"byteLength\":" + std::to_string(layout.binary.size())
-           + (bufferUri.empty() ? "" : ",\"uri\":\"" + bufferUri + "\"") + "}],\"bufferViews\":[" + layout.views
-           + "],\"accessors\":[" + layout.accessors + "],\"meshes\":[{\"primitives\":[" + layout.primitive
-           + "]}],\"nodes\":" + nodes + ",\"scenes\":[{\"nodes\":[0]}],\"scene\":0" + layout.extensions + "}";
+    return "{\"asset\":{\"version\":\"2.0\"},\"buffers\":[{\"byteLength\":" + std::to_string(layout.binary.size()) +
+        (bufferUri.empty() ? "" : ",\"uri\":\"" + bufferUri + "\"") + "}],\"bufferViews\":[" + layout.views +
+        "],\"accessors\":[" + layout.accessors + "],\"meshes\":[{\"primitives\":[" + layout.primitive +
+        "]}],\"nodes\":" + nodes + ",\"scenes\":[{\"nodes\":[0]}],\"scene\":0" + layout.extensions + "}";
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes)
@@ -334,8 +334,7 @@ Row MeasureFile(const std::filesystem::path& file, const std::string& model, boo
     row.bytes = FileBytes(file);
     const std::string ours = RunChild(std::filesystem::read_symlink("/proc/self/exe").string(), "--measure", file);
     row.ok = std::sscanf(ours.c_str(), "%lf %lf %lf %ld %ld %zu", &row.readMs, &row.transferMs, &row.geometryMs,
-                         &row.peakKb, &row.startKb, &row.shapes)
-             == 6;
+                         &row.peakKb, &row.startKb, &row.shapes) == 6;
 #ifdef ORBEL_BENCH_TINYGLTF_LOAD
     // The installed tinygltf has no Draco decoder, so it only loads the plain files.
     const std::string peer = draco ? std::string() : RunChild(ORBEL_BENCH_TINYGLTF_LOAD, nullptr, file);
@@ -389,7 +388,7 @@ void PrintJson(const std::vector<Row>& rows)
     std::printf("\n]}\n");
 }
 
-} // namespace
+}
 
 int main(int argc, char** argv)
 {
@@ -405,7 +404,8 @@ int main(int argc, char** argv)
     if (std::getenv("ORBEL_BENCH_LARGE")) {
         sizes.insert(sizes.end(), {1000000, 5000000});
     }
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("orbel-bench-" + std::to_string(getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("orbel-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::vector<Row> rows;
     const auto measure = [&](const std::vector<std::filesystem::path>& files, const std::string& model, bool draco,

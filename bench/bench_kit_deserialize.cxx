@@ -19,29 +19,31 @@ std::string LargeDocument()
 {
     std::string nodes, meshes, accessors, views, materials;
     size_t count = 0;
-    for (; nodes.size() + meshes.size() + accessors.size() + views.size() + materials.size() < MinimumSize; ++count)
-    {
+    for (; nodes.size() + meshes.size() + accessors.size() + views.size() + materials.size() < MinimumSize; ++count) {
         const std::string i = std::to_string(count);
         const std::string separator = count == 0 ? "" : ",";
         nodes += separator + R"({"name":"part )" + i + R"(","mesh":)" + i + R"(,"children":[)" + i +
-                 R"(],"translation":[1.25,-3.5,)" + i + R"(.75],"rotation":[0,0.7071068,0,0.7071068],)"
-                 R"("scale":[1,1,1],"extras":{"id":)" + i + R"(,"label":"item )" + i + R"("}})";
+            R"(],"translation":[1.25,-3.5,)" + i +
+            R"(.75],"rotation":[0,0.7071068,0,0.7071068],)"
+            R"("scale":[1,1,1],"extras":{"id":)" +
+            i + R"(,"label":"item )" + i + R"("}})";
         meshes += separator + R"({"primitives":[{"attributes":{"POSITION":)" + i + R"(,"NORMAL":)" + i +
-                  R"(},"indices":)" + i + R"(,"material":)" + std::to_string(count / PartsPerMaterial) + R"(,"mode":4}]})";
-        accessors += separator + R"({"bufferView":)" + i + R"(,"componentType":5126,"count":1024,"type":"VEC3",)"
-                     R"("min":[-1.5,-2.25,-0.125],"max":[1.5,2.25,0.125]})";
+            R"(},"indices":)" + i + R"(,"material":)" + std::to_string(count / PartsPerMaterial) + R"(,"mode":4}]})";
+        accessors += separator + R"({"bufferView":)" + i +
+            R"(,"componentType":5126,"count":1024,"type":"VEC3",)"
+            R"("min":[-1.5,-2.25,-0.125],"max":[1.5,2.25,0.125]})";
         views += separator + R"({"buffer":0,"byteOffset":)" + std::to_string(count * 12288) +
-                 R"(,"byteLength":12288,"byteStride":12,"target":34962})";
-        if (count % PartsPerMaterial == 0)
-        {
-            materials += separator + R"({"pbrMetallicRoughness":{"baseColorFactor":[0.8,0.1,0.1,1],)"
-                         R"("metallicFactor":0.5,"roughnessFactor":0.25},"doubleSided":true})";
+            R"(,"byteLength":12288,"byteStride":12,"target":34962})";
+        if (count % PartsPerMaterial == 0) {
+            materials += separator +
+                R"({"pbrMetallicRoughness":{"baseColorFactor":[0.8,0.1,0.1,1],)"
+                R"("metallicFactor":0.5,"roughnessFactor":0.25},"doubleSided":true})";
         }
     }
-    return R"({"asset":{"version":"2.0","generator":"bench"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[)" +
-           nodes + R"(],"meshes":[)" + meshes + R"(],"accessors":[)" + accessors + R"(],"bufferViews":[)" + views +
-           R"(],"materials":[)" + materials + R"(],"buffers":[{"uri":"data.bin","byteLength":)" +
-           std::to_string(count * 12288) + "}]}";
+    return R"({"asset":{"version":"2.0","generator":"bench"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[)" + nodes +
+        R"(],"meshes":[)" + meshes + R"(],"accessors":[)" + accessors + R"(],"bufferViews":[)" + views +
+        R"(],"materials":[)" + materials + R"(],"buffers":[{"uri":"data.bin","byteLength":)" +
+        std::to_string(count * 12288) + "}]}";
 }
 
 const std::string& Text()
@@ -53,8 +55,7 @@ const std::string& Text()
 void BM_RapidJsonDomParse(benchmark::State& state)
 {
     const std::string& text = Text();
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         rapidjson::Document document;
         document.Parse(text.data(), text.size());
         benchmark::DoNotOptimize(document.HasParseError());
@@ -66,8 +67,7 @@ void BM_Deserialize(benchmark::State& state)
 {
     const std::string& text = Text();
     const Microsoft::glTF::ExtensionDeserializer extensions = Microsoft::glTF::KHR::GetKHRExtensionDeserializer();
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         Microsoft::glTF::Document document = Microsoft::glTF::Deserialize(text, extensions);
         benchmark::DoNotOptimize(document.nodes.Size());
         // Releasing the result is the caller's work, not part of deserializing.
@@ -78,7 +78,7 @@ void BM_Deserialize(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
-} // namespace
+}
 
 BENCHMARK(BM_RapidJsonDomParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Deserialize)->Unit(benchmark::kMillisecond);

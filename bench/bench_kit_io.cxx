@@ -26,14 +26,12 @@ std::atomic<size_t> g_peak{0};
 
 void* Track(void* memory)
 {
-    if (!memory)
-    {
+    if (!memory) {
         throw std::bad_alloc();
     }
     const size_t live = g_live += malloc_usable_size(memory);
     size_t peak = g_peak.load();
-    while (live > peak && !g_peak.compare_exchange_weak(peak, live))
-    {
+    while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
     }
     return memory;
 }
@@ -41,20 +39,37 @@ void* Track(void* memory)
 // Out of line, so the compiler does not pair a free with the new it inlined.
 [[gnu::noinline]] void Untrack(void* memory)
 {
-    if (memory)
-    {
+    if (memory) {
         g_live -= malloc_usable_size(memory);
         std::free(memory);
     }
 }
-} // namespace
+}
 
-void* operator new(size_t size) { return Track(std::malloc(size)); }
-void* operator new[](size_t size) { return Track(std::malloc(size)); }
-void operator delete(void* memory) noexcept { Untrack(memory); }
-void operator delete[](void* memory) noexcept { Untrack(memory); }
-void operator delete(void* memory, size_t) noexcept { Untrack(memory); }
-void operator delete[](void* memory, size_t) noexcept { Untrack(memory); }
+void* operator new(size_t size)
+{
+    return Track(std::malloc(size));
+}
+void* operator new[](size_t size)
+{
+    return Track(std::malloc(size));
+}
+void operator delete(void* memory) noexcept
+{
+    Untrack(memory);
+}
+void operator delete[](void* memory) noexcept
+{
+    Untrack(memory);
+}
+void operator delete(void* memory, size_t) noexcept
+{
+    Untrack(memory);
+}
+void operator delete[](void* memory, size_t) noexcept
+{
+    Untrack(memory);
+}
 
 using namespace Microsoft::glTF;
 
@@ -75,15 +90,14 @@ std::string Base64(const std::vector<uint8_t>& bytes)
     std::string text;
     text.reserve((bytes.size() + 2) / 3 * 4);
     size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3)
-    {
+    for (; i + 2 < bytes.size(); i += 3) {
         const uint32_t v = uint32_t(bytes[i]) << 16 | uint32_t(bytes[i + 1]) << 8 | bytes[i + 2];
         text += {alphabet[v >> 18], alphabet[(v >> 12) & 63], alphabet[(v >> 6) & 63], alphabet[v & 63]};
     }
-    if (i < bytes.size())
-    {
+    if (i < bytes.size()) {
         const uint32_t v = uint32_t(bytes[i]) << 16 | (i + 1 < bytes.size() ? uint32_t(bytes[i + 1]) << 8 : 0);
-        text += {alphabet[v >> 18], alphabet[(v >> 12) & 63], i + 1 < bytes.size() ? alphabet[(v >> 6) & 63] : '=', '='};
+        text +=
+            {alphabet[v >> 18], alphabet[(v >> 12) & 63], i + 1 < bytes.size() ? alphabet[(v >> 6) & 63] : '=', '='};
     }
     return text;
 }
@@ -98,8 +112,7 @@ struct DataUriDocument
     DataUriDocument(size_t bufferBytes, bool strided)
     {
         std::vector<uint8_t> bytes(bufferBytes);
-        for (size_t i = 0; i < bytes.size(); ++i)
-        {
+        for (size_t i = 0; i < bytes.size(); ++i) {
             bytes[i] = uint8_t(i * 131 + 7);
         }
         Buffer buffer;
@@ -108,15 +121,13 @@ struct DataUriDocument
         buffer.uri = "data:application/octet-stream;base64," + Base64(bytes);
         document.buffers.Append(std::move(buffer));
         const size_t stride = strided ? 16 : 12;
-        for (size_t offset = 0; offset + AccessorBytes <= bufferBytes; offset += AccessorBytes)
-        {
+        for (size_t offset = 0; offset + AccessorBytes <= bufferBytes; offset += AccessorBytes) {
             BufferView view;
             view.id = std::to_string(document.bufferViews.Size());
             view.bufferId = "0";
             view.byteOffset = offset;
             view.byteLength = AccessorBytes;
-            if (strided)
-            {
+            if (strided) {
                 view.byteStride = uint8_t(stride);
             }
             Accessor accessor;
@@ -138,8 +149,7 @@ void AccessorReadFromDataUri(benchmark::State& state)
     const GLTFResourceReader reader(nullptr);
     size_t next = 0;
     size_t outputBytes = 0;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         const Accessor& accessor = source.document.accessors.Get(source.accessorIds[next]);
         const std::vector<float> values = reader.ReadBinaryData<float>(source.document, accessor);
         benchmark::DoNotOptimize(values.data());
@@ -188,8 +198,7 @@ void GlbFlush(benchmark::State& state)
     const size_t dataBytes = values.size() * sizeof(float);
     double extraCopiesInFlush = 0;
     double copiesInWriter = 0;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         state.PauseTiming();
         BufferBuilder builder(std::make_unique<GLBResourceWriter>(std::make_shared<CountingStreams>()));
         builder.AddBuffer("binary_glTF");
@@ -201,7 +210,8 @@ void GlbFlush(benchmark::State& state)
         g_peak = live;
         state.ResumeTiming();
 
-        dynamic_cast<GLBResourceWriter&>(builder.GetResourceWriter()).Flush("{\"asset\":{\"version\":\"2.0\"}}", "a.glb");
+        dynamic_cast<GLBResourceWriter&>(builder.GetResourceWriter())
+            .Flush("{\"asset\":{\"version\":\"2.0\"}}", "a.glb");
 
         state.PauseTiming();
         extraCopiesInFlush = double(g_peak - live) / double(dataBytes);
@@ -215,6 +225,6 @@ void GlbFlush(benchmark::State& state)
 
 BENCHMARK(GlbFlush)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
+}
 
 BENCHMARK_MAIN();

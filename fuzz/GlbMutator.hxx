@@ -54,8 +54,8 @@ private:
     static bool HasJsonChunk(const uint8_t* data, size_t size)
     {
         namespace Glb = Microsoft::glTF::GLBFormat;
-        return size >= JsonOffset && Glb::ReadUInt32(data) == Glb::Magic
-               && Glb::ReadUInt32(data + JsonLengthOffset) <= size - JsonOffset;
+        return size >= JsonOffset && Glb::ReadUInt32(data) == Glb::Magic &&
+            Glb::ReadUInt32(data + JsonLengthOffset) <= size - JsonOffset;
     }
 };
 

@@ -12,7 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const Microsoft::glTF::ExtensionDeserializer extensions = Microsoft::glTF::KHR::GetKHRExtensionDeserializer();
+    static const Microsoft::glTF::ExtensionDeserializer extensions =
+        Microsoft::glTF::KHR::GetKHRExtensionDeserializer();
     try {
         Microsoft::glTF::Deserialize(std::string(reinterpret_cast<const char*>(data), size), extensions);
     } catch (const Microsoft::glTF::GLTFException&) {

@@ -26,7 +26,7 @@ public:
     std::shared_ptr<std::istream> GetInputStream(const std::string&) const override { return nullptr; }
 };
 
-template<class Read>
+template <class Read>
 void Attempt(Read read)
 {
     try {
@@ -38,12 +38,24 @@ void Attempt(Read read)
 void ReadAccessor(const GLBResourceReader& reader, const Document& document, const Accessor& accessor)
 {
     switch (accessor.componentType) {
-    case ComponentType::Byte: reader.ReadBinaryData<int8_t>(document, accessor); break;
-    case ComponentType::UnsignedByte: reader.ReadBinaryData<uint8_t>(document, accessor); break;
-    case ComponentType::Short: reader.ReadBinaryData<int16_t>(document, accessor); break;
-    case ComponentType::UnsignedShort: reader.ReadBinaryData<uint16_t>(document, accessor); break;
-    case ComponentType::UnsignedInt: reader.ReadBinaryData<uint32_t>(document, accessor); break;
-    case ComponentType::Float: reader.ReadBinaryData<float>(document, accessor); break;
+    case ComponentType::Byte:
+        reader.ReadBinaryData<int8_t>(document, accessor);
+        break;
+    case ComponentType::UnsignedByte:
+        reader.ReadBinaryData<uint8_t>(document, accessor);
+        break;
+    case ComponentType::Short:
+        reader.ReadBinaryData<int16_t>(document, accessor);
+        break;
+    case ComponentType::UnsignedShort:
+        reader.ReadBinaryData<uint16_t>(document, accessor);
+        break;
+    case ComponentType::UnsignedInt:
+        reader.ReadBinaryData<uint32_t>(document, accessor);
+        break;
+    case ComponentType::Float:
+        reader.ReadBinaryData<float>(document, accessor);
+        break;
     }
 }
 
@@ -60,7 +72,7 @@ void ReadEverything(const GLBResourceReader& reader, const Document& document)
     }
 }
 
-} // namespace
+}
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed)
 {
@@ -71,9 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const ExtensionDeserializer extensions = KHR::GetKHRExtensionDeserializer();
     Attempt([&] {
-        const GLBResourceReader reader(std::make_shared<NoFilesStreamReader>(),
-                                       std::make_shared<std::istringstream>(
-                                           std::string(reinterpret_cast<const char*>(data), size)));
+        const GLBResourceReader reader(
+            std::make_shared<NoFilesStreamReader>(),
+            std::make_shared<std::istringstream>(std::string(reinterpret_cast<const char*>(data), size)));
         ReadEverything(reader, Deserialize(reader.GetJson(), extensions));
     });
     return 0;

@@ -91,7 +91,7 @@ void ReadAll(const std::string& path)
     model.Accept(visitor);
 }
 
-} // namespace
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -171,11 +171,11 @@ const char* const TriangleViews =
 // A document around the triangle whose buffer is given by `buffer` (JSON text).
 std::string TriangleDocument(const std::string& buffer, const std::string& more)
 {
-    return std::string(R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],)")
-           + R"("nodes":[{"children":[1],"matrix":[1,0,0,0,0,1,0,0,0,0,1,0,5,0,0,1]},)"
-           + R"({"mesh":0,"rotation":[0,0,0.7071068,0.7071068],"scale":[2,2,2],"translation":[1,2,3],"extras":{"k":[1,"v",{"x":null}]}}],)"
-           + R"("meshes":[{"name":"m","primitives":[{"attributes":{"POSITION":0,"NORMAL":2},"indices":1,"material":0}]}],)"
-           + R"("buffers":[)" + buffer + "]," + TriangleViews + more + "}";
+    return std::string(R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],)") +
+        R"("nodes":[{"children":[1],"matrix":[1,0,0,0,0,1,0,0,0,0,1,0,5,0,0,1]},)" +
+        R"({"mesh":0,"rotation":[0,0,0.7071068,0.7071068],"scale":[2,2,2],"translation":[1,2,3],"extras":{"k":[1,"v",{"x":null}]}}],)" +
+        R"("meshes":[{"name":"m","primitives":[{"attributes":{"POSITION":0,"NORMAL":2},"indices":1,"material":0}]}],)" +
+        R"("buffers":[)" + buffer + "]," + TriangleViews + more + "}";
 }
 
 const char* const Materials =
@@ -214,11 +214,12 @@ std::vector<HandWritten> HandWrittenDocuments()
     std::string draco = TriangleDocument(chunk, Draco);
     const std::string plain = R"("attributes":{"POSITION":0,"NORMAL":2},"indices":1,)";
     draco.replace(draco.find(plain), plain.size(),
-                  plain + R"("extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{"POSITION":0}}},)");
+                  plain +
+                      R"("extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{"POSITION":0}}},)");
     return {
         {"minimal", R"({"asset":{"version":"2.0"}})", false},
-        {"empty-scene", R"({"asset":{"version":"2.0","generator":"g","copyright":"c"},"scenes":[{"nodes":[]}],"scene":0})",
-         false},
+        {"empty-scene",
+         R"({"asset":{"version":"2.0","generator":"g","copyright":"c"},"scenes":[{"nodes":[]}],"scene":0})", false},
         {"triangle-data-uri", TriangleDocument(dataUri, R"("materials":[{}])"), false},
         {"triangle-bin", TriangleDocument(chunk, R"("materials":[{}])"), true},
         {"materials", TriangleDocument(chunk, Materials), true},
@@ -241,7 +242,8 @@ void WriteSeeds(const std::filesystem::path& folder)
         WriteModel(model, glb / (std::string(name) + "-draco.glb"), true);
         WriteModel(model, json / (std::string(name) + ".gltf"), false);
         std::filesystem::remove(json / (std::string(name) + ".bin"));
-        WriteBytes(json / (std::string(name) + "-draco.gltf"), JsonChunk(ReadBytes(glb / (std::string(name) + "-draco.glb"))));
+        WriteBytes(json / (std::string(name) + "-draco.gltf"),
+                   JsonChunk(ReadBytes(glb / (std::string(name) + "-draco.glb"))));
     }
     for (const HandWritten& document : HandWrittenDocuments()) {
         WriteBytes(json / (std::string(document.name) + ".gltf"), document.json);
@@ -250,7 +252,7 @@ void WriteSeeds(const std::filesystem::path& folder)
     }
 }
 
-} // namespace
+}
 
 int main(int argc, char** argv)
 {

@@ -75,8 +75,7 @@ int Count(const T (&)[N])
     return static_cast<int>(N);
 }
 
-ModelData_Transformation Placement(const ModelData_Vector& translation, const ModelData_Direction& axis,
-                                   double angle)
+ModelData_Transformation Placement(const ModelData_Vector& translation, const ModelData_Direction& axis, double angle)
 {
     ModelData_Transformation transformation;
     transformation.SetRotation(ModelData_Axis1Placement(ModelData_Point(), axis), angle);
@@ -169,8 +168,9 @@ ModelData_PropertyTable DemoProperties()
     properties.Add("tolerance mm", 0.005);
     properties.Add("created", ModelData_PropertyTable::TimeType{DemoTime});
     properties.Add("centre", ModelData_Point(0.0, 0.0, PyramidHeight / 2.0));
-    properties.Add("bounds", ModelData_Box(ModelData_Point(-Spacing, -Spacing, 0.0),
-                                           ModelData_Point(Spacing, Spacing, CylinderHeight)));
+    properties.Add(
+        "bounds",
+        ModelData_Box(ModelData_Point(-Spacing, -Spacing, 0.0), ModelData_Point(Spacing, Spacing, CylinderHeight)));
     return properties;
 }
 
@@ -233,8 +233,7 @@ private:
         image.width = CheckerPixels;
         image.height = CheckerPixels;
         image.format = PNG_FORMAT_RGB;
-        const bool written =
-            png_image_write_to_file(&image, myPath.ToUTF8().Data(), 0, pixels.data(), 0, nullptr) != 0;
+        const bool written = png_image_write_to_file(&image, myPath.ToUTF8().Data(), 0, pixels.data(), 0, nullptr) != 0;
         const std::string message = written ? "" : image.message;
         png_image_free(&image);
         if (!written) {

@@ -13,7 +13,7 @@ const int WrongUsage = 2;
 
 const char Usage[] = "usage: orbel-gltf info FILE [--json]";
 
-} // namespace
+}
 
 int GLTFTool_Info(const std::vector<std::string>& arguments)
 {

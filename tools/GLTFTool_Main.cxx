@@ -32,7 +32,7 @@ void PrintUsage()
     std::fputs("\n", stderr);
 }
 
-} // namespace
+}
 
 int main(int argc, char** argv)
 {

@@ -83,7 +83,7 @@ size_t TriangleCount(const ModelData_IndexedTriangleSet& set)
     return impl ? impl->X3DIFS()->CoordIndex().size() / TriangleCorners : 0;
 }
 
-} // namespace
+}
 
 GLTFTool_ModelSummary GLTFTool_ModelSummary::Read(const std::string& path)
 {
@@ -229,8 +229,8 @@ std::string GLTFTool_ModelSummary::ToText() const
          << "  assemblies " << assemblies << ", instances " << instances << ", parts " << parts << "\n"
          << "  triangle sets " << triangleSets << ", triangles " << triangles << ", vertices " << vertices << "\n"
          << "  polyline sets " << polylineSets << ", polylines " << polylines << ", segments " << segments << "\n"
-         << "  appearances " << appearances << ", textures " << textures << ", property tables "
-         << propertyTables << "\n"
+         << "  appearances " << appearances << ", textures " << textures << ", property tables " << propertyTables
+         << "\n"
          << "  read " << readMs << " ms, transfer " << transferMs << " ms, geometry " << geometryMs << " ms\n";
     return text.str();
 }

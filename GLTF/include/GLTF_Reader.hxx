@@ -18,6 +18,6 @@ public:
     const GLTF_ReaderParameters& Parameters() const;
 };
 
-} // namespace orbel
+}
 
 #endif

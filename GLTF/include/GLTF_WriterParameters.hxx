@@ -13,7 +13,7 @@ class GLTF_WriterParameters : public Base_WriterParameters
 public:
     enum GLTFFormatType : int32_t
     {
-        Text = 0,  // .gltf with one .bin beside it
+        Text = 0, // .gltf with one .bin beside it
         Binary = 1 // one .glb
     };
 

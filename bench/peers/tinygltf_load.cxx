@@ -15,10 +15,11 @@ namespace {
 bool IsBinary(const std::string& path)
 {
     const std::string extension = ".glb";
-    return path.size() >= extension.size() && path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
+    return path.size() >= extension.size() &&
+        path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
 }
 
-} // namespace
+}
 
 int main(int argc, char** argv)
 {

@@ -20,7 +20,11 @@ struct Tracked
 {
     ORBEL_DEFINE_ALLOCATORS
 
-    explicit Tracked(int& counter) : myCounter(counter) { ++myCounter; }
+    explicit Tracked(int& counter)
+        : myCounter(counter)
+    {
+        ++myCounter;
+    }
     ~Tracked() { --myCounter; }
 
     int& myCounter;

@@ -1,7 +1,7 @@
 #include <Base_AnalyticsCollector.hxx>
-#include <Base_Reader_Private.hxx>
 #include <Base_ReaderParameters.hxx>
 #include <Base_ReaderParametersImpl.hxx>
+#include <Base_Reader_Private.hxx>
 #include <Base_WriterParameters.hxx>
 #include <Base_WriterParametersImpl.hxx>
 #include <Base_Writer_Private.hxx>
@@ -15,13 +15,17 @@ namespace {
 class ReaderParameters : public Base_ReaderParameters
 {
 public:
-    ReaderParameters() : Base_ReaderParameters(new internal::Base_ReaderParametersImpl()) {}
+    ReaderParameters()
+        : Base_ReaderParameters(new internal::Base_ReaderParametersImpl())
+    { }
 };
 
 class WriterParameters : public Base_WriterParameters
 {
 public:
-    WriterParameters() : Base_WriterParameters(new internal::Base_WriterParametersImpl()) {}
+    WriterParameters()
+        : Base_WriterParameters(new internal::Base_WriterParametersImpl())
+    { }
 };
 
 }

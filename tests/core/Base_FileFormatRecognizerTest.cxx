@@ -23,9 +23,8 @@ TEST(Base_FileFormatRecognizerTest, RecognizesListedExtensionsIgnoringCase)
         bool read;
         bool write;
     } cases[] = {
-        {"m.abc", true, false},   {"dir/M.ABZ", true, true}, {"m.Abz", true, true},
-        {"m.abd", false, false},  {"abc", false, false},     {"m.abc/", false, false},
-        {"m.abc.x", false, false}, {"", false, false},
+        {"m.abc", true, false}, {"dir/M.ABZ", true, true}, {"m.Abz", true, true},     {"m.abd", false, false},
+        {"abc", false, false},  {"m.abc/", false, false},  {"m.abc.x", false, false}, {"", false, false},
     };
     const Recognizer recognizer;
     for (const auto& c : cases) {

@@ -28,7 +28,9 @@ std::string Contents(const std::string& path)
 class UmaskOverride
 {
 public:
-    explicit UmaskOverride(mode_t mask) : myPrevious(umask(mask)) {}
+    explicit UmaskOverride(mode_t mask)
+        : myPrevious(umask(mask))
+    { }
     ~UmaskOverride() { umask(myPrevious); }
 
 private:

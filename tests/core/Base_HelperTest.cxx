@@ -100,9 +100,9 @@ TEST(Base_HelperTest, RecognizesExtensionsIgnoringCase)
         const char* extension;
         bool expected;
     } cases[] = {
-        {"m.glb", ".glb", true},       {"M.GLB", ".glb", true},     {"m.Gltf", ".GLTF", true},
-        {"m.gltf", ".glb", false},     {"glb", ".glb", false},      {"dir.glb/m", ".glb", false},
-        {"m.glb.bak", ".glb", false},  {"m.", ".", false},          {"", ".glb", false},
+        {"m.glb", ".glb", true},      {"M.GLB", ".glb", true}, {"m.Gltf", ".GLTF", true},
+        {"m.gltf", ".glb", false},    {"glb", ".glb", false},  {"dir.glb/m", ".glb", false},
+        {"m.glb.bak", ".glb", false}, {"m.", ".", false},      {"", ".glb", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.extension);

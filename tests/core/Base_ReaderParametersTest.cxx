@@ -23,25 +23,33 @@ namespace {
 class DerivedImpl : public internal::Base_ReaderParametersImpl
 {
 public:
-    template<class Archive>
+    template <class Archive>
     void serialize(Archive& archive, const unsigned int)
     {
-        archive & boost::serialization::base_object<internal::Base_ReaderParametersImpl>(*this);
+        archive& boost::serialization::base_object<internal::Base_ReaderParametersImpl>(*this);
     }
 };
 
 class ReaderParameters : public Base_ReaderParameters
 {
 public:
-    ReaderParameters() : Base_ReaderParameters(new DerivedImpl()) {}
-    explicit ReaderParameters(std::nullptr_t) : Base_ReaderParameters(nullptr) {}
+    ReaderParameters()
+        : Base_ReaderParameters(new DerivedImpl())
+    { }
+    explicit ReaderParameters(std::nullptr_t)
+        : Base_ReaderParameters(nullptr)
+    { }
 };
 
 class WriterParameters : public Base_WriterParameters
 {
 public:
-    WriterParameters() : Base_WriterParameters(new internal::Base_WriterParametersImpl()) {}
-    explicit WriterParameters(std::nullptr_t) : Base_WriterParameters(nullptr) {}
+    WriterParameters()
+        : Base_WriterParameters(new internal::Base_WriterParametersImpl())
+    { }
+    explicit WriterParameters(std::nullptr_t)
+        : Base_WriterParameters(nullptr)
+    { }
 };
 
 std::string Save(const DerivedImpl& impl)
@@ -108,7 +116,11 @@ TEST(Base_ReaderParametersTest, ClassInformationIsUntrackedVersionZero)
     const std::string bytes = Save(impl);
     // After the header: tracking flag and version of the derived class, then
     // of the base, then the length unit (32 bits) and ReadPMI (one byte).
-    const std::string expectedTail("\0\0\0\0\0" "\0\0\0\0\0" "\x03\0\0\0" "\x01", 15);
+    const std::string expectedTail("\0\0\0\0\0"
+                                   "\0\0\0\0\0"
+                                   "\x03\0\0\0"
+                                   "\x01",
+                                   15);
     ASSERT_GE(bytes.size(), expectedTail.size());
     EXPECT_EQ(bytes.substr(bytes.size() - expectedTail.size()), expectedTail);
     EXPECT_EQ(SaveBaseOnly(impl).substr(5), expectedTail.substr(10));

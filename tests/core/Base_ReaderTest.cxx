@@ -16,7 +16,11 @@ namespace {
 class CountingPrivate : public internal::Base_Reader_Private
 {
 public:
-    explicit CountingPrivate(int& alive) : myAlive(alive) { ++myAlive; }
+    explicit CountingPrivate(int& alive)
+        : myAlive(alive)
+    {
+        ++myAlive;
+    }
     ~CountingPrivate() override { --myAlive; }
 
     using internal::Base_Reader_Private::ReadFile;
@@ -29,7 +33,9 @@ private:
 class Reader : public Base_Reader
 {
 public:
-    explicit Reader(internal::Base_Reader_Private* p) : Base_Reader(p) {}
+    explicit Reader(internal::Base_Reader_Private* p)
+        : Base_Reader(p)
+    { }
     internal::Base_Reader_Private& Impl() const { return *Private(); }
 };
 

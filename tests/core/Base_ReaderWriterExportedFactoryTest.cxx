@@ -21,23 +21,27 @@ const char* const ClassName = "class orbel::internal::TestReaderParametersImpl";
 class TestReaderParametersImpl : public internal::Base_ReaderParametersImpl
 {
 public:
-    template<class Archive>
+    template <class Archive>
     void serialize(Archive& archive, const unsigned int)
     {
-        archive & boost::serialization::base_object<internal::Base_ReaderParametersImpl>(*this);
+        archive& boost::serialization::base_object<internal::Base_ReaderParametersImpl>(*this);
     }
 };
 
 class TestReaderParameters : public Base_ReaderParameters
 {
 public:
-    TestReaderParameters() : Base_ReaderParameters(new TestReaderParametersImpl()) {}
+    TestReaderParameters()
+        : Base_ReaderParameters(new TestReaderParametersImpl())
+    { }
 };
 
 class OtherReaderParameters : public Base_ReaderParameters
 {
 public:
-    OtherReaderParameters() : Base_ReaderParameters(new internal::Base_ReaderParametersImpl()) {}
+    OtherReaderParameters()
+        : Base_ReaderParameters(new internal::Base_ReaderParametersImpl())
+    { }
 };
 
 class TestReaderPrivate : public internal::Base_Reader_Private
@@ -49,23 +53,29 @@ public:
 class TestReader : public Base_Reader
 {
 public:
-    TestReader() : Base_Reader(new TestReaderPrivate()) {}
+    TestReader()
+        : Base_Reader(new TestReaderPrivate())
+    { }
     TestReaderParameters& Parameters() { return static_cast<TestReaderPrivate*>(Private())->parameters; }
 };
 
 class TestWriterParametersImpl : public internal::Base_WriterParametersImpl
-{};
+{ };
 
 class TestWriterParameters : public Base_WriterParameters
 {
 public:
-    TestWriterParameters() : Base_WriterParameters(new TestWriterParametersImpl()) {}
+    TestWriterParameters()
+        : Base_WriterParameters(new TestWriterParametersImpl())
+    { }
 };
 
 class OtherWriterParameters : public Base_WriterParameters
 {
 public:
-    OtherWriterParameters() : Base_WriterParameters(new internal::Base_WriterParametersImpl()) {}
+    OtherWriterParameters()
+        : Base_WriterParameters(new internal::Base_WriterParametersImpl())
+    { }
 };
 
 class TestWriterPrivate : public internal::Base_Writer_Private
@@ -77,7 +87,9 @@ public:
 class TestWriter : public Base_Writer
 {
 public:
-    TestWriter() : Base_Writer(new TestWriterPrivate()) {}
+    TestWriter()
+        : Base_Writer(new TestWriterPrivate())
+    { }
     TestWriterParameters& Parameters() { return static_cast<TestWriterPrivate*>(Private())->parameters; }
 };
 
@@ -88,9 +100,9 @@ public:
     ExtensionList ExtensionsToWrite() const override { return {".tsb"}; }
 };
 
-using TestFactory = internal::Base_ReaderWriterExportedFactory<TestReader, TestReaderParameters, TestReaderParametersImpl,
-                                                               TestWriter, TestWriterParameters,
-                                                               TestWriterParametersImpl, TestRecognizer>;
+using TestFactory =
+    internal::Base_ReaderWriterExportedFactory<TestReader, TestReaderParameters, TestReaderParametersImpl, TestWriter,
+                                               TestWriterParameters, TestWriterParametersImpl, TestRecognizer>;
 using Buffer = internal::Base_ConverterExportedFactory::Buffer;
 
 TestReaderParameters& ReaderParametersOf(const std::shared_ptr<Base_Reader>& reader)
@@ -104,11 +116,13 @@ TestWriterParameters& WriterParametersOf(const std::shared_ptr<Base_Writer>& wri
 }
 
 // A factory as the core holds it: made with new, deleted through the base.
-class FactoryTest : public testing::Test
+class Base_ReaderWriterExportedFactoryTest : public testing::Test
 {
 protected:
-    FactoryTest() : factory(new TestFactory()) {}
-    ~FactoryTest() override { delete factory; }
+    Base_ReaderWriterExportedFactoryTest()
+        : factory(new TestFactory())
+    { }
+    ~Base_ReaderWriterExportedFactoryTest() override { delete factory; }
 
     // The factory's reader parameters, seen through a reader it makes.
     Base_LengthUnit FactoryLengthUnit() { return ReaderParametersOf(factory->CreateReader()).LengthUnit(); }
@@ -129,7 +143,7 @@ protected:
 
 namespace orbel {
 namespace internal {
-template<>
+template <>
 const char* Base_SerializedClassName<TestReaderParametersImpl>::Text()
 {
     return ClassName;
@@ -137,7 +151,7 @@ const char* Base_SerializedClassName<TestReaderParametersImpl>::Text()
 }
 }
 
-TEST_F(FactoryTest, RecognizesThroughItsRecognizer)
+TEST_F(Base_ReaderWriterExportedFactoryTest, RecognizesThroughItsRecognizer)
 {
     EXPECT_TRUE(factory->RecognizeFileToRead(Base_UTF16String("a/M.TST")));
     EXPECT_FALSE(factory->RecognizeFileToWrite(Base_UTF16String("a/m.tst")));
@@ -148,7 +162,7 @@ TEST_F(FactoryTest, RecognizesThroughItsRecognizer)
     EXPECT_NE(recognizer, factory->CreateRecognizer());
 }
 
-TEST_F(FactoryTest, ReadersAndWritersShareTheFactoryParameters)
+TEST_F(Base_ReaderWriterExportedFactoryTest, ReadersAndWritersShareTheFactoryParameters)
 {
     const auto first = factory->CreateReader();
     const auto second = factory->CreateReader();
@@ -160,7 +174,7 @@ TEST_F(FactoryTest, ReadersAndWritersShareTheFactoryParameters)
     EXPECT_TRUE(WriterParametersOf(factory->CreateWriter()).WritePMI());
 }
 
-TEST_F(FactoryTest, SetParametersAcceptsOnlyItsOwnKind)
+TEST_F(Base_ReaderWriterExportedFactoryTest, SetParametersAcceptsOnlyItsOwnKind)
 {
     const auto before = factory->CreateReader();
     EXPECT_FALSE(factory->SetReaderParameters(OtherReaderParameters()));
@@ -180,7 +194,7 @@ TEST_F(FactoryTest, SetParametersAcceptsOnlyItsOwnKind)
     EXPECT_TRUE(WriterParametersOf(factory->CreateWriter()).UseOYAsUpAxis());
 }
 
-TEST_F(FactoryTest, SavedBufferHoldsHeaderClassNameAndSettings)
+TEST_F(Base_ReaderWriterExportedFactoryTest, SavedBufferHoldsHeaderClassNameAndSettings)
 {
     Buffer buffer(1000, 'x');
     TestReaderParameters parameters;
@@ -199,7 +213,11 @@ TEST_F(FactoryTest, SavedBufferHoldsHeaderClassNameAndSettings)
     std::memcpy(&storedLength, bytes.data() + nameAt - sizeof(storedLength), sizeof(storedLength));
     EXPECT_EQ(storedLength, nameLength);
     // Untracked, version 0, twice; then the settings; nothing after.
-    const std::string tail("\0\0\0\0\0" "\0\0\0\0\0" "\x01\0\0\0" "\x01", 15);
+    const std::string tail("\0\0\0\0\0"
+                           "\0\0\0\0\0"
+                           "\x01\0\0\0"
+                           "\x01",
+                           15);
     EXPECT_EQ(bytes.substr(nameAt + nameLength), tail);
 
     Buffer untouched(3, 'u');
@@ -207,7 +225,7 @@ TEST_F(FactoryTest, SavedBufferHoldsHeaderClassNameAndSettings)
     EXPECT_EQ(untouched, Buffer(3, 'u'));
 }
 
-TEST_F(FactoryTest, LoadReplacesSettingsInPlaceAndSavesTheSameBytes)
+TEST_F(Base_ReaderWriterExportedFactoryTest, LoadReplacesSettingsInPlaceAndSavesTheSameBytes)
 {
     TestReaderParameters application;
     ASSERT_TRUE(factory->SetReaderParameters(application));
@@ -223,7 +241,7 @@ TEST_F(FactoryTest, LoadReplacesSettingsInPlaceAndSavesTheSameBytes)
     EXPECT_EQ(again, buffer);
 }
 
-TEST_F(FactoryTest, ForeignClassNameLoadsAsFalse)
+TEST_F(Base_ReaderWriterExportedFactoryTest, ForeignClassNameLoadsAsFalse)
 {
     const Buffer buffer = Saved(Base_LU_Feet);
     const std::string bytes(buffer.begin(), buffer.end());
@@ -250,7 +268,7 @@ TEST_F(FactoryTest, ForeignClassNameLoadsAsFalse)
     }
 }
 
-TEST_F(FactoryTest, BrokenBuffersThrowArchiveExceptionsAndChangeNothing)
+TEST_F(Base_ReaderWriterExportedFactoryTest, BrokenBuffersThrowArchiveExceptionsAndChangeNothing)
 {
     const Buffer buffer = Saved(Base_LU_Feet);
     Buffer garbage(buffer.size(), '\x5a');

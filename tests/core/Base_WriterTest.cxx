@@ -27,7 +27,9 @@ public:
 class Writer : public Base_Writer
 {
 public:
-    Writer() : Base_Writer(new FilterCheckingPrivate()) {}
+    Writer()
+        : Base_Writer(new FilterCheckingPrivate())
+    { }
     internal::Base_Writer_Private& Impl() const { return *Private(); }
 };
 

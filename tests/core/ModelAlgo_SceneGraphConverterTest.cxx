@@ -50,8 +50,8 @@ void Mesh(const ModelData_SceneGraphElement& root, bool remesh = false,
 {
     ModelData_Model model;
     model.AddRoot(root);
-    ModelAlgo_SceneGraphConverter::CreatePolyForBRep(model, ModelData_SceneGraphElementAnyFilter(), remesh,
-                                                     parameters, Base_UTF16String());
+    ModelAlgo_SceneGraphConverter::CreatePolyForBRep(model, ModelData_SceneGraphElementAnyFilter(), remesh, parameters,
+                                                     Base_UTF16String());
 }
 
 FaceSetHandle MeshedFaceSet(const ModelData_Part& part)
@@ -68,12 +68,12 @@ struct Vec
 
 Vec Minus(const ModelData_Point& a, const ModelData_Point& b)
 {
-    return { a.X() - b.X(), a.Y() - b.Y(), a.Z() - b.Z() };
+    return {a.X() - b.X(), a.Y() - b.Y(), a.Z() - b.Z()};
 }
 
 Vec Cross(const Vec& a, const Vec& b)
 {
-    return { a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X };
+    return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
 }
 
 double Dot(const Vec& a, const Vec& b)
@@ -87,7 +87,8 @@ typedef std::tuple<long long, long long, long long> PointKey;
 PointKey KeyOf(const ModelData_Point& p)
 {
     const double resolution = 1e6;
-    return PointKey(std::llround(p.X() * resolution), std::llround(p.Y() * resolution), std::llround(p.Z() * resolution));
+    return PointKey(std::llround(p.X() * resolution), std::llround(p.Y() * resolution),
+                    std::llround(p.Z() * resolution));
 }
 
 // What the tests check of a triangle mesh of a closed solid.
@@ -108,20 +109,20 @@ MeshFacts Examine(const internal::X3DGeometry3D_IndexedFaceSet& faceSet)
         const ModelData_Point& a = points[index[t]];
         const ModelData_Point& b = points[index[t + 1]];
         const ModelData_Point& c = points[index[t + 2]];
-        facts.SignedVolume += Dot({ a.X(), a.Y(), a.Z() }, Cross({ b.X(), b.Y(), b.Z() }, { c.X(), c.Y(), c.Z() })) / 6.0;
-        ++directedEdges[{ KeyOf(a), KeyOf(b) }];
-        ++directedEdges[{ KeyOf(b), KeyOf(c) }];
-        ++directedEdges[{ KeyOf(c), KeyOf(a) }];
+        facts.SignedVolume += Dot({a.X(), a.Y(), a.Z()}, Cross({b.X(), b.Y(), b.Z()}, {c.X(), c.Y(), c.Z()})) / 6.0;
+        ++directedEdges[{KeyOf(a), KeyOf(b)}];
+        ++directedEdges[{KeyOf(b), KeyOf(c)}];
+        ++directedEdges[{KeyOf(c), KeyOf(a)}];
         const Vec faceNormal = Cross(Minus(b, a), Minus(c, a));
         for (size_t corner = 0; corner < 3 && !faceSet.Normals().IsNull(); ++corner) {
             const auto& n = faceSet.Normals()->Values()[index[t + corner]];
-            if (Dot(faceNormal, { n.X(), n.Y(), n.Z() }) <= 0.0) {
+            if (Dot(faceNormal, {n.X(), n.Y(), n.Z()}) <= 0.0) {
                 facts.NormalsAgreeWithWinding = false;
             }
         }
     }
     for (const auto& [edge, count] : directedEdges) {
-        const auto reverse = directedEdges.find({ edge.second, edge.first });
+        const auto reverse = directedEdges.find({edge.second, edge.first});
         if (count != 1 || reverse == directedEdges.end() || reverse->second != 1) {
             facts.EveryEdgeOnceEachWay = false;
         }
@@ -129,7 +130,7 @@ MeshFacts Examine(const internal::X3DGeometry3D_IndexedFaceSet& faceSet)
     return facts;
 }
 
-TEST(ModelAlgo_SceneGraphConverter, MeshesABoxIntoAClosedOutwardTriangleSet)
+TEST(ModelAlgo_SceneGraphConverterTest, MeshesABoxIntoAClosedOutwardTriangleSet)
 {
     const ModelData_Part part = BRepPart(Box());
     Mesh(part);
@@ -149,11 +150,11 @@ TEST(ModelAlgo_SceneGraphConverter, MeshesABoxIntoAClosedOutwardTriangleSet)
     const auto& points = faceSet->Coordinates()->Values();
     for (size_t i = 0; i < points.size(); ++i) {
         const auto& n = faceSet->Normals()->Values()[i];
-        EXPECT_GT(Dot(Minus(points[i], centre), { n.X(), n.Y(), n.Z() }), 0.0);
+        EXPECT_GT(Dot(Minus(points[i], centre), {n.X(), n.Y(), n.Z()}), 0.0);
     }
 }
 
-TEST(ModelAlgo_SceneGraphConverter, TurnsOverAReversedShape)
+TEST(ModelAlgo_SceneGraphConverterTest, TurnsOverAReversedShape)
 {
     const ModelData_Part part = BRepPart(Box().Reversed());
     Mesh(part);
@@ -164,7 +165,7 @@ TEST(ModelAlgo_SceneGraphConverter, TurnsOverAReversedShape)
     EXPECT_TRUE(facts.NormalsAgreeWithWinding);
 }
 
-TEST(ModelAlgo_SceneGraphConverter, PlacesNodesByTheShapeLocation)
+TEST(ModelAlgo_SceneGraphConverterTest, PlacesNodesByTheShapeLocation)
 {
     gp_Trsf shift;
     shift.SetTranslation(gp_Vec(100.0, 0.0, 0.0));
@@ -179,7 +180,7 @@ TEST(ModelAlgo_SceneGraphConverter, PlacesNodesByTheShapeLocation)
     EXPECT_NEAR(Examine(*faceSet).SignedVolume, theVolume, 1e-6 * theVolume);
 }
 
-TEST(ModelAlgo_SceneGraphConverter, MeshesAPartUsedTwiceOnce)
+TEST(ModelAlgo_SceneGraphConverterTest, MeshesAPartUsedTwiceOnce)
 {
     const ModelData_Part part = BRepPart(Box());
     ModelData_Assembly assembly(Base_UTF16String("pair"));
@@ -189,7 +190,7 @@ TEST(ModelAlgo_SceneGraphConverter, MeshesAPartUsedTwiceOnce)
     EXPECT_EQ(part.NumberOfRepresentations(), 2u);
 }
 
-TEST(ModelAlgo_SceneGraphConverter, LeavesPartsWithPolyUnlessAskedToRemesh)
+TEST(ModelAlgo_SceneGraphConverterTest, LeavesPartsWithPolyUnlessAskedToRemesh)
 {
     ModelData_Part part = BRepPart(Box());
     part.AddRepresentation(ModelData_PolyRepresentation());
@@ -199,7 +200,7 @@ TEST(ModelAlgo_SceneGraphConverter, LeavesPartsWithPolyUnlessAskedToRemesh)
     EXPECT_EQ(part.NumberOfRepresentations(), 3u);
 }
 
-TEST(ModelAlgo_SceneGraphConverter, NamesTheRepresentationAndHonoursTheFilter)
+TEST(ModelAlgo_SceneGraphConverterTest, NamesTheRepresentationAndHonoursTheFilter)
 {
     class RejectParts : public ModelData_SceneGraphElementAnyFilter
     {
@@ -220,7 +221,7 @@ TEST(ModelAlgo_SceneGraphConverter, NamesTheRepresentationAndHonoursTheFilter)
     EXPECT_TRUE(part.PolyRepresentation(thePolygonal).Name() == Base_UTF16String("mesh"));
 }
 
-TEST(ModelAlgo_SceneGraphConverter, GivesNoNormalsWhenNotAsked)
+TEST(ModelAlgo_SceneGraphConverterTest, GivesNoNormalsWhenNotAsked)
 {
     const ModelData_Part part = BRepPart(Box());
     Mesh(part, false, ModelAlgo_BRepMesherParameters(ModelAlgo_BRepMesherParameters::Coarse, false));
@@ -229,14 +230,14 @@ TEST(ModelAlgo_SceneGraphConverter, GivesNoNormalsWhenNotAsked)
     EXPECT_TRUE(Examine(*faceSet).EveryEdgeOnceEachWay);
 }
 
-TEST(ModelAlgo_SceneGraphConverter, AddsNothingForAnEmptyShape)
+TEST(ModelAlgo_SceneGraphConverterTest, AddsNothingForAnEmptyShape)
 {
     const ModelData_Part part = BRepPart(TopoDS_Shape());
     Mesh(part);
     EXPECT_EQ(part.NumberOfRepresentations(), 1u);
 }
 
-TEST(ModelAlgo_BRepMesherParameters, GranularityGivesTheDeflections)
+TEST(ModelAlgo_BRepMesherParametersTest, GranularityGivesTheDeflections)
 {
     typedef ModelAlgo_BRepMesherParameters P;
     const struct
@@ -245,8 +246,8 @@ TEST(ModelAlgo_BRepMesherParameters, GranularityGivesTheDeflections)
         double Linear;
         double Angular;
     } cases[] = {
-        { P::VeryCoarse, 0.05, 0.8 }, { P::Coarse, 0.02, 0.6 },   { P::Medium, 0.01, 0.5 },
-        { P::Fine, 0.005, 0.35 },     { P::VeryFine, 0.002, 0.2 },
+        {P::VeryCoarse, 0.05, 0.8}, {P::Coarse, 0.02, 0.6},    {P::Medium, 0.01, 0.5},
+        {P::Fine, 0.005, 0.35},     {P::VeryFine, 0.002, 0.2},
     };
     for (const auto& c : cases) {
         const P parameters(c.Granularity, true);

@@ -46,9 +46,9 @@ void ExpectPoint(const ModelData_Point& p, double x, double y, double z)
 // One triangle with a corner on +Z and normals along +Z.
 ModelData_IndexedTriangleSet UpTriangle()
 {
-    const ModelData_Point points[] = { { 0, 0, 1 }, { 1, 0, 0 }, { 0, 1, 0 } };
-    const Normal normals[] = { { 0, 0, 1 }, { 0, 0, 1 }, { 0, 0, 1 } };
-    const int index[] = { 0, 1, 2 };
+    const ModelData_Point points[] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
+    const Normal normals[] = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+    const int index[] = {0, 1, 2};
     ModelData_IndexedTriangleSet set;
     set.AddCoordinates(points, 3, index, 3);
     set.AddNormals(normals, 3, index, 3);
@@ -58,7 +58,7 @@ ModelData_IndexedTriangleSet UpTriangle()
 
 ModelData_PolyLineSet UpLine()
 {
-    const ModelData_Point points[] = { { 0, 0, 0 }, { 0, 0, 5 } };
+    const ModelData_Point points[] = {{0, 0, 0}, {0, 0, 5}};
     ModelData_PolyLineSet set;
     set.AddPolyLine(points, 2);
     return set;
@@ -68,7 +68,7 @@ ModelData_Part PolyPart(const char* name, const ModelData_PolyVertexSet& shape)
 {
     ModelData_PolyRepresentation representation;
     representation.Add(shape);
-    ModelData_Part part{ Base_UTF16String(name) };
+    ModelData_Part part{Base_UTF16String(name)};
     part.AddRepresentation(representation);
     return part;
 }
@@ -101,11 +101,11 @@ ModelData_Point Turned(const ModelData_Point& p)
 // shares the first one's triangle set.
 struct Fixture
 {
-    ModelData_Model Model{ Base_UTF16String("scene") };
+    ModelData_Model Model{Base_UTF16String("scene")};
     ModelData_IndexedTriangleSet Triangle = UpTriangle();
     ModelData_Part Shared = PolyPart("shared", Triangle);
     ModelData_Part Sibling = PolyPart("sibling", Triangle);
-    ModelData_Assembly Root{ Base_UTF16String("root") };
+    ModelData_Assembly Root{Base_UTF16String("root")};
 
     Fixture()
     {
@@ -126,7 +126,7 @@ struct Fixture
     }
 };
 
-TEST(ModelAlgo_TransformationApplierImpl, KeepsAPartUsedTwiceAsOnePart)
+TEST(ModelAlgo_TransformationApplierImplTest, KeepsAPartUsedTwiceAsOnePart)
 {
     Fixture f;
     const ModelData_Model turned = ModelAlgo_TransformationApplierImpl::ApplyOYAsAxisNormal(f.Model, thePolySelector);
@@ -151,11 +151,12 @@ TEST(ModelAlgo_TransformationApplierImpl, KeepsAPartUsedTwiceAsOnePart)
     EXPECT_NE(FirstShape(first), ModelData_PolyVertexSet(f.Triangle));
 }
 
-TEST(ModelAlgo_TransformationApplierImpl, TurnsZUpToYUpAndLeavesTheSource)
+TEST(ModelAlgo_TransformationApplierImplTest, TurnsZUpToYUpAndLeavesTheSource)
 {
     Fixture f;
     const ModelData_Model turned = ModelAlgo_TransformationApplierImpl::ApplyOYAsAxisNormal(f.Model, thePolySelector);
-    const ModelData_Part part = ModelData_Part::Cast(ModelData_Assembly::Cast(turned.Roots()[0]).Instance(0).Reference());
+    const ModelData_Part part =
+        ModelData_Part::Cast(ModelData_Assembly::Cast(turned.Roots()[0]).Instance(0).Reference());
 
     const ModelData_PolyVertexSet shape = FirstShape(part);
     EXPECT_TRUE(shape.Name() == Base_UTF16String("triangle"));
@@ -171,11 +172,12 @@ TEST(ModelAlgo_TransformationApplierImpl, TurnsZUpToYUpAndLeavesTheSource)
     ExpectPoint(f.Root.Instance(0).Transformation().Apply(ModelData_Point()), 1, 2, 3);
 }
 
-TEST(ModelAlgo_TransformationApplierImpl, CarriesElementDataAndTurnsPMI)
+TEST(ModelAlgo_TransformationApplierImplTest, CarriesElementDataAndTurnsPMI)
 {
     Fixture f;
     const ModelData_Model turned = ModelAlgo_TransformationApplierImpl::ApplyOYAsAxisNormal(f.Model, thePolySelector);
-    const ModelData_Part part = ModelData_Part::Cast(ModelData_Assembly::Cast(turned.Roots()[0]).Instance(0).Reference());
+    const ModelData_Part part =
+        ModelData_Part::Cast(ModelData_Assembly::Cast(turned.Roots()[0]).Instance(0).Reference());
 
     EXPECT_TRUE(part.Name() == Base_UTF16String("shared"));
     EXPECT_EQ(part.Appearance(), f.Shared.Appearance());
@@ -190,7 +192,7 @@ TEST(ModelAlgo_TransformationApplierImpl, CarriesElementDataAndTurnsPMI)
     ExpectPoint(line.Coordinate(0, 1), 0, 5, 0);
 }
 
-TEST(ModelAlgo_TransformationApplierImpl, ConjugatesPlacements)
+TEST(ModelAlgo_TransformationApplierImplTest, ConjugatesPlacements)
 {
     Fixture f;
     const ModelData_Model turned = ModelAlgo_TransformationApplierImpl::ApplyOYAsAxisNormal(f.Model, thePolySelector);
@@ -199,8 +201,8 @@ TEST(ModelAlgo_TransformationApplierImpl, ConjugatesPlacements)
     // Placing a turned point must give the turned placed point.
     const ModelData_Transformation source = Placement();
     const ModelData_Transformation placement = root.Instance(0).Transformation();
-    for (const ModelData_Point& q : { ModelData_Point(0, 0, 0), ModelData_Point(1, 0, 0), ModelData_Point(0, 1, 0),
-                                      ModelData_Point(0, 0, 1), ModelData_Point(-2, 3, 5) }) {
+    for (const ModelData_Point& q : {ModelData_Point(0, 0, 0), ModelData_Point(1, 0, 0), ModelData_Point(0, 1, 0),
+                                     ModelData_Point(0, 0, 1), ModelData_Point(-2, 3, 5)}) {
         const ModelData_Point expected = Turned(source.Apply(q));
         const ModelData_Point actual = placement.Apply(Turned(q));
         ExpectPoint(actual, expected.X(), expected.Y(), expected.Z());
@@ -209,7 +211,7 @@ TEST(ModelAlgo_TransformationApplierImpl, ConjugatesPlacements)
     EXPECT_TRUE(root.Instance(1).Transformation().IsIdentity());
 }
 
-TEST(ModelAlgo_TransformationApplierImpl, LeavesAPartWithoutPolyPickEmpty)
+TEST(ModelAlgo_TransformationApplierImplTest, LeavesAPartWithoutPolyPickEmpty)
 {
     ModelData_Part part = PolyPart("both", UpTriangle());
     part.AddRepresentation(ModelData_BRepRepresentation(BRepPrimAPI_MakeBox(1, 1, 1).Shape()));
@@ -217,8 +219,8 @@ TEST(ModelAlgo_TransformationApplierImpl, LeavesAPartWithoutPolyPickEmpty)
     model.AddRoot(part);
 
     const auto brepSelector = std::make_shared<ModelData_BRepRepresentationSelector>();
-    for (const auto& selector : { std::shared_ptr<ModelData_RepresentationSelector>(brepSelector),
-                                  std::shared_ptr<ModelData_RepresentationSelector>() }) {
+    for (const auto& selector : {std::shared_ptr<ModelData_RepresentationSelector>(brepSelector),
+                                 std::shared_ptr<ModelData_RepresentationSelector>()}) {
         const ModelData_Model turned = ModelAlgo_TransformationApplierImpl::ApplyOYAsAxisNormal(model, selector);
         const ModelData_Part copy = ModelData_Part::Cast(turned.Roots()[0]);
         ASSERT_FALSE(copy.IsNull());
@@ -226,7 +228,7 @@ TEST(ModelAlgo_TransformationApplierImpl, LeavesAPartWithoutPolyPickEmpty)
     }
 }
 
-TEST(ModelAlgo_TransformationApplierImpl, RefusesACycle)
+TEST(ModelAlgo_TransformationApplierImplTest, RefusesACycle)
 {
     ModelData_Assembly loop(Base_UTF16String("loop"));
     ModelData_Instance back = loop.AddInstance(ModelData_Part(Base_UTF16String("p")));
@@ -242,7 +244,7 @@ TEST(ModelAlgo_TransformationApplierImpl, RefusesACycle)
 // Far deeper than any node chain the importer accepts.
 constexpr int theDeepChainLevels = 2500;
 
-TEST(ModelAlgo_TransformationApplierImpl, CopiesAVeryDeepChain)
+TEST(ModelAlgo_TransformationApplierImplTest, CopiesAVeryDeepChain)
 {
     const ModelData_Model model = DeepChainModel(theDeepChainLevels, PolyPart("leaf", UpTriangle()));
 

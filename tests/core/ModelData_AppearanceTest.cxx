@@ -1,5 +1,5 @@
-#include "Base_Allocator.hxx"
 #include "ModelData_Appearance.hxx"
+#include "Base_Allocator.hxx"
 #include "ModelData_AppearanceHash.hxx"
 #include "ModelData_FileTexture.hxx"
 #include "ModelData_FileTextureImpl.hxx"
@@ -70,10 +70,10 @@ ModelData_Appearance WithMaterial(float first)
     return appearance;
 }
 
-class AppearanceEquality : public ::testing::TestWithParam<EqualityCase>
-{};
+class ModelData_AppearanceEqualityTest : public ::testing::TestWithParam<EqualityCase>
+{ };
 
-TEST_P(AppearanceEquality, ComparesByValueWithAnAgreeingHash)
+TEST_P(ModelData_AppearanceEqualityTest, ComparesByValueWithAnAgreeingHash)
 {
     const ModelData_Appearance left = GetParam().Left();
     const ModelData_Appearance right = GetParam().Right();
@@ -85,33 +85,38 @@ TEST_P(AppearanceEquality, ComparesByValueWithAnAgreeingHash)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ModelData_Appearance, AppearanceEquality,
+    Cases, ModelData_AppearanceEqualityTest,
     ::testing::Values(
-        EqualityCase{ "both_null", [] { return ModelData_Appearance(); }, [] { return ModelData_Appearance(); }, true },
-        EqualityCase{ "null_and_colour", [] { return ModelData_Appearance(); }, [] { return Colored(0, 0, 0); },
-                      false },
-        EqualityCase{ "same_colour", [] { return Colored(0.2f, 0.4f, 0.6f); }, [] { return Colored(0.2f, 0.4f, 0.6f); },
-                      true },
-        EqualityCase{ "signed_zero", [] { return Colored(0.0f, 1, 1); }, [] { return Colored(-0.0f, 1, 1); }, true },
-        EqualityCase{ "other_colour", [] { return Colored(0.2f, 0.4f, 0.6f); }, [] { return Colored(0.2f, 0.4f, 0.7f); },
-                      false },
-        EqualityCase{ "same_name", [] { return Named("red"); }, [] { return Named("red"); }, true },
-        EqualityCase{ "other_name", [] { return Named("red"); }, [] { return Named("blue"); }, false },
-        EqualityCase{ "same_material", [] { return WithMaterial(0.3f); }, [] { return WithMaterial(0.3f); }, true },
-        EqualityCase{ "other_material", [] { return WithMaterial(0.3f); }, [] { return WithMaterial(0.4f); }, false },
-        EqualityCase{ "empty_and_no_texture_set", [] { return WithTextures({}); }, [] { return Colored(1, 0, 0); },
-                      true },
-        EqualityCase{ "textures_by_value", [] { return WithTextures({ FileTexture("a.png") }); },
-                      [] { return WithTextures({ FileTexture("a.png") }); }, true },
-        EqualityCase{ "other_texture_path", [] { return WithTextures({ FileTexture("a.png") }); },
-                      [] { return WithTextures({ FileTexture("b.png") }); }, false },
-        EqualityCase{ "texture_order", [] { return WithTextures({ FileTexture("a.png"), FileTexture("b.png") }); },
-                      [] { return WithTextures({ FileTexture("b.png"), FileTexture("a.png") }); }, false },
-        EqualityCase{ "texture_kind", [] { return WithTextures({ FileTexture("a.png") }); },
-                      [] { return WithTextures({ ModelData_PixMapTexture() }); }, false }),
+        EqualityCase{"both_null", [] { return ModelData_Appearance(); }, [] { return ModelData_Appearance(); }, true},
+        EqualityCase{"null_and_colour", [] { return ModelData_Appearance(); }, [] { return Colored(0, 0, 0); }, false},
+        EqualityCase{"same_colour", [] { return Colored(0.2f, 0.4f, 0.6f); }, [] { return Colored(0.2f, 0.4f, 0.6f); },
+                     true},
+        EqualityCase{"signed_zero", [] { return Colored(0.0f, 1, 1); }, [] { return Colored(-0.0f, 1, 1); }, true},
+        EqualityCase{"other_colour", [] { return Colored(0.2f, 0.4f, 0.6f); }, [] { return Colored(0.2f, 0.4f, 0.7f); },
+                     false},
+        EqualityCase{"same_name", [] { return Named("red"); }, [] { return Named("red"); }, true},
+        EqualityCase{"other_name", [] { return Named("red"); }, [] { return Named("blue"); }, false},
+        EqualityCase{"same_material", [] { return WithMaterial(0.3f); }, [] { return WithMaterial(0.3f); }, true},
+        EqualityCase{"other_material", [] { return WithMaterial(0.3f); }, [] { return WithMaterial(0.4f); }, false},
+        EqualityCase{"empty_and_no_texture_set", [] { return WithTextures({}); }, [] { return Colored(1, 0, 0); },
+                     true},
+        EqualityCase{"textures_by_value", [] { return WithTextures({FileTexture("a.png")}); },
+                     [] { return WithTextures({FileTexture("a.png")}); }, true},
+        EqualityCase{"other_texture_path", [] { return WithTextures({FileTexture("a.png")}); },
+                     [] { return WithTextures({FileTexture("b.png")}); }, false},
+        EqualityCase{"texture_order",
+                     [] {
+                         return WithTextures({FileTexture("a.png"), FileTexture("b.png")});
+                     },
+                     [] {
+                         return WithTextures({FileTexture("b.png"), FileTexture("a.png")});
+                     },
+                     false},
+        EqualityCase{"texture_kind", [] { return WithTextures({FileTexture("a.png")}); },
+                     [] { return WithTextures({ModelData_PixMapTexture()}); }, false}),
     [](const ::testing::TestParamInfo<EqualityCase>& info) { return std::string(info.param.Name); });
 
-TEST(ModelData_Appearance, SetMakesTheObjectAndToMaterialFollowsWhatWasSet)
+TEST(ModelData_AppearanceTest, SetMakesTheObjectAndToMaterialFollowsWhatWasSet)
 {
     ModelData_Appearance appearance;
     ModelData_Material untouched;
@@ -157,14 +162,16 @@ public:
 class CountedTexture : public internal::ModelData_FileTextureImpl
 {
 public:
-    explicit CountedTexture(int& destroyed) : myDestroyed(destroyed) {}
+    explicit CountedTexture(int& destroyed)
+        : myDestroyed(destroyed)
+    { }
     ~CountedTexture() override { ++myDestroyed; }
 
 private:
     int& myDestroyed;
 };
 
-TEST(ModelData_TextureSet, VisitsTexturesInOrderByKind)
+TEST(ModelData_TextureSetTest, VisitsTexturesInOrderByKind)
 {
     int destroyed = 0;
     {
@@ -183,7 +190,7 @@ TEST(ModelData_TextureSet, VisitsTexturesInOrderByKind)
 
         KindRecorder recorder;
         set.Accept(recorder);
-        EXPECT_EQ(recorder.Kinds, (std::vector<std::string>{ "file:a.png", "other", "file:tmp.png" }));
+        EXPECT_EQ(recorder.Kinds, (std::vector<std::string>{"file:a.png", "other", "file:tmp.png"}));
         EXPECT_EQ(set.Texture(2).Type(), ModelData_TT_Emissive);
         EXPECT_EQ(destroyed, 0);
     }
@@ -194,7 +201,7 @@ TEST(ModelData_TextureSet, VisitsTexturesInOrderByKind)
     EXPECT_TRUE(nothing.Kinds.empty());
 }
 
-TEST(ModelData_FileTextureImpl, ConstructCopiesTheValues)
+TEST(ModelData_FileTextureImplTest, ConstructCopiesTheValues)
 {
     ModelData_FileTexture texture = FileTexture("a.png");
     ModelData_TextureParameters parameters;

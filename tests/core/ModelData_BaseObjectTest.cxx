@@ -1,7 +1,7 @@
 #include "Base_HandleHash.hxx"
-#include "ModelData_BaseObjectImpl.hxx"
 #include "ModelData_Appearance.hxx"
 #include "ModelData_Assembly.hxx"
+#include "ModelData_BaseObjectImpl.hxx"
 #include "ModelData_FileTexture.hxx"
 #include "ModelData_IndexedTriangleSet.hxx"
 #include "ModelData_Instance.hxx"
@@ -36,10 +36,10 @@ struct DefaultCase
     bool IsNull;
 };
 
-class DefaultConstruction : public ::testing::TestWithParam<DefaultCase>
-{};
+class ModelData_BaseObjectDefaultConstructionTest : public ::testing::TestWithParam<DefaultCase>
+{ };
 
-TEST_P(DefaultConstruction, GivesNullOrANewObjectAsFixedPerClass)
+TEST_P(ModelData_BaseObjectDefaultConstructionTest, GivesNullOrANewObjectAsFixedPerClass)
 {
     const ModelData_BaseObject object = GetParam().Make();
     EXPECT_EQ(object.IsNull(), GetParam().IsNull);
@@ -53,26 +53,26 @@ std::function<ModelData_BaseObject()> Default()
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Handles, DefaultConstruction,
-    ::testing::Values(DefaultCase{ "Appearance", Default<ModelData_Appearance>(), true },
-                      DefaultCase{ "SceneGraphElement", Default<ModelData_SceneGraphElement>(), true },
-                      DefaultCase{ "Assembly", Default<ModelData_Assembly>(), true },
-                      DefaultCase{ "Instance", Default<ModelData_Instance>(), true },
-                      DefaultCase{ "Part", Default<ModelData_Part>(), true },
-                      DefaultCase{ "Representation", Default<ModelData_Representation>(), true },
-                      DefaultCase{ "PolyVertexSet", Default<ModelData_PolyVertexSet>(), true },
-                      DefaultCase{ "Texture", Default<ModelData_Texture>(), true },
-                      DefaultCase{ "PMITable", Default<ModelData_PMITable>(), true },
-                      DefaultCase{ "PolyRepresentation", Default<ModelData_PolyRepresentation>(), false },
-                      DefaultCase{ "PropertyTable", Default<ModelData_PropertyTable>(), false },
-                      DefaultCase{ "TextureSet", Default<ModelData_TextureSet>(), false },
-                      DefaultCase{ "IndexedTriangleSet", Default<ModelData_IndexedTriangleSet>(), false },
-                      DefaultCase{ "PolyLineSet", Default<ModelData_PolyLineSet>(), false },
-                      DefaultCase{ "FileTexture", Default<ModelData_FileTexture>(), false },
-                      DefaultCase{ "Model", Default<ModelData_Model>(), false }),
+    Cases, ModelData_BaseObjectDefaultConstructionTest,
+    ::testing::Values(DefaultCase{"Appearance", Default<ModelData_Appearance>(), true},
+                      DefaultCase{"SceneGraphElement", Default<ModelData_SceneGraphElement>(), true},
+                      DefaultCase{"Assembly", Default<ModelData_Assembly>(), true},
+                      DefaultCase{"Instance", Default<ModelData_Instance>(), true},
+                      DefaultCase{"Part", Default<ModelData_Part>(), true},
+                      DefaultCase{"Representation", Default<ModelData_Representation>(), true},
+                      DefaultCase{"PolyVertexSet", Default<ModelData_PolyVertexSet>(), true},
+                      DefaultCase{"Texture", Default<ModelData_Texture>(), true},
+                      DefaultCase{"PMITable", Default<ModelData_PMITable>(), true},
+                      DefaultCase{"PolyRepresentation", Default<ModelData_PolyRepresentation>(), false},
+                      DefaultCase{"PropertyTable", Default<ModelData_PropertyTable>(), false},
+                      DefaultCase{"TextureSet", Default<ModelData_TextureSet>(), false},
+                      DefaultCase{"IndexedTriangleSet", Default<ModelData_IndexedTriangleSet>(), false},
+                      DefaultCase{"PolyLineSet", Default<ModelData_PolyLineSet>(), false},
+                      DefaultCase{"FileTexture", Default<ModelData_FileTexture>(), false},
+                      DefaultCase{"Model", Default<ModelData_Model>(), false}),
     [](const ::testing::TestParamInfo<DefaultCase>& info) { return std::string(info.param.Class); });
 
-TEST(ModelData_BaseObject, CopiesShareTheObjectAndCompareByIdentity)
+TEST(ModelData_BaseObjectTest, CopiesShareTheObjectAndCompareByIdentity)
 {
     ModelData_Part part(Base_UTF16String("p"));
     ModelData_Part copy = part;
@@ -86,7 +86,7 @@ TEST(ModelData_BaseObject, CopiesShareTheObjectAndCompareByIdentity)
     EXPECT_NE(ModelData_Part(Base_UTF16String("renamed")), part);
 }
 
-TEST(ModelData_BaseObject, AssignmentReleasesTheOldObjectAndMovingLeavesNull)
+TEST(ModelData_BaseObjectTest, AssignmentReleasesTheOldObjectAndMovingLeavesNull)
 {
     ModelData_Part part(Base_UTF16String("p"));
     const auto* impl = part.Impl();
@@ -108,7 +108,7 @@ TEST(ModelData_BaseObject, AssignmentReleasesTheOldObjectAndMovingLeavesNull)
     EXPECT_EQ(impl->ReferenceCount(), 1u);
 }
 
-TEST(ModelData_BaseObject, KindsAreDistinctAndCastFollowsThem)
+TEST(ModelData_BaseObjectTest, KindsAreDistinctAndCastFollowsThem)
 {
     ModelData_Part part(Base_UTF16String("p"));
     const ModelData_SceneGraphElement element = part;
@@ -123,7 +123,7 @@ TEST(ModelData_BaseObject, KindsAreDistinctAndCastFollowsThem)
     EXPECT_NE(part.Impl<internal::ModelData_BaseObjectImpl>(), nullptr);
 }
 
-TEST(ModelData_BaseObject, NullHandlesAnswerEmptyAndRefuseChanges)
+TEST(ModelData_BaseObjectTest, NullHandlesAnswerEmptyAndRefuseChanges)
 {
     ModelData_Part part;
     ModelData_Assembly assembly;
@@ -147,7 +147,7 @@ TEST(ModelData_BaseObject, NullHandlesAnswerEmptyAndRefuseChanges)
     EXPECT_THROW(assembly.Instance(0), std::out_of_range);
 }
 
-TEST(Base_HandleHash, HashesAndComparesByIdentity)
+TEST(Base_HandleHashTest, HashesAndComparesByIdentity)
 {
     ModelData_Part a(Base_UTF16String("same"));
     ModelData_Part b(Base_UTF16String("same"));

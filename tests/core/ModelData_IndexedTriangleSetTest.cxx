@@ -13,9 +13,9 @@ using Normal = internal::ModelData_BaseVector<float>;
 
 namespace {
 
-const std::vector<ModelData_Point> Square{ { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 }, { 0, 1, 0 } };
-const std::vector<int> SquareCorners{ 0, 1, 2, 0, 2, 3 };
-const std::vector<Normal> Up{ { 0, 0, 1 } };
+const std::vector<ModelData_Point> Square{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+const std::vector<int> SquareCorners{0, 1, 2, 0, 2, 3};
+const std::vector<Normal> Up{{0, 0, 1}};
 const std::vector<Normal> FourUp(4, Normal(0, 0, 1));
 
 opencascade::handle<internal::X3DGeometry3D_IndexedFaceSet> FaceSet(const ModelData_IndexedTriangleSet& set)
@@ -32,10 +32,10 @@ struct CoordinateCase
     std::vector<int32_t> Stored;
 };
 
-class CoordinateRules : public ::testing::TestWithParam<CoordinateCase>
-{};
+class ModelData_IndexedTriangleSetCoordinateRulesTest : public ::testing::TestWithParam<CoordinateCase>
+{ };
 
-TEST_P(CoordinateRules, AcceptOnlyIndicesInsideTheCoordinates)
+TEST_P(ModelData_IndexedTriangleSetCoordinateRulesTest, AcceptOnlyIndicesInsideTheCoordinates)
 {
     const CoordinateCase& c = GetParam();
     ModelData_IndexedTriangleSet set;
@@ -45,16 +45,16 @@ TEST_P(CoordinateRules, AcceptOnlyIndicesInsideTheCoordinates)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ModelData_IndexedTriangleSet, CoordinateRules,
-    ::testing::Values(CoordinateCase{ "two_triangles", SquareCorners, 6, true, { 0, 1, 2, 0, 2, 3 } },
-                      CoordinateCase{ "incomplete_triple_dropped", { 0, 1, 2, 3 }, 4, true, { 0, 1, 2 } },
-                      CoordinateCase{ "no_triangle", {}, 0, true, {} },
-                      CoordinateCase{ "index_past_end", { 0, 1, 4 }, 3, false, {} },
-                      CoordinateCase{ "negative_index", { 0, -1, 2 }, 3, false, {} },
-                      CoordinateCase{ "negative_count", { 0, 1, 2 }, -3, false, {} }),
+    Cases, ModelData_IndexedTriangleSetCoordinateRulesTest,
+    ::testing::Values(CoordinateCase{"two_triangles", SquareCorners, 6, true, {0, 1, 2, 0, 2, 3}},
+                      CoordinateCase{"incomplete_triple_dropped", {0, 1, 2, 3}, 4, true, {0, 1, 2}},
+                      CoordinateCase{"no_triangle", {}, 0, true, {}},
+                      CoordinateCase{"index_past_end", {0, 1, 4}, 3, false, {}},
+                      CoordinateCase{"negative_index", {0, -1, 2}, 3, false, {}},
+                      CoordinateCase{"negative_count", {0, 1, 2}, -3, false, {}}),
     [](const ::testing::TestParamInfo<CoordinateCase>& info) { return std::string(info.param.Name); });
 
-TEST(ModelData_IndexedTriangleSet, CoordinatesAreAddedOnceAndCopied)
+TEST(ModelData_IndexedTriangleSetTest, CoordinatesAreAddedOnceAndCopied)
 {
     std::vector<ModelData_Point> points = Square;
     std::vector<int> corners = SquareCorners;
@@ -70,7 +70,7 @@ TEST(ModelData_IndexedTriangleSet, CoordinatesAreAddedOnceAndCopied)
     EXPECT_FALSE(ModelData_IndexedTriangleSet().AddCoordinates(nullptr, 3));
 }
 
-TEST(ModelData_IndexedTriangleSet, FaceSetsShareTheSetsArrays)
+TEST(ModelData_IndexedTriangleSetTest, FaceSetsShareTheSetsArrays)
 {
     ModelData_IndexedTriangleSet set;
     ASSERT_TRUE(set.AddCoordinates(Square.data(), 4, SquareCorners.data(), 6));
@@ -83,14 +83,14 @@ TEST(ModelData_IndexedTriangleSet, FaceSetsShareTheSetsArrays)
     EXPECT_EQ(first->CoordIndex().data(), second->CoordIndex().data());
 }
 
-TEST(ModelData_IndexedTriangleSet, WithoutIndexListTrianglesRunThroughThePoints)
+TEST(ModelData_IndexedTriangleSetTest, WithoutIndexListTrianglesRunThroughThePoints)
 {
     ModelData_IndexedTriangleSet set;
     ASSERT_TRUE(set.AddCoordinates(Square.data(), 4));
     EXPECT_EQ(set.NumberOfVertices(), 4);
-    EXPECT_EQ(FaceSet(set)->CoordIndex(), (std::vector<int32_t>{ 0, 1, 2 }));
+    EXPECT_EQ(FaceSet(set)->CoordIndex(), (std::vector<int32_t>{0, 1, 2}));
 
-    const std::vector<int> perCoordinate{ 0, 0, 0, 0 };
+    const std::vector<int> perCoordinate{0, 0, 0, 0};
     EXPECT_FALSE(set.AddNormals(Up.data(), 1, perCoordinate.data(), 3));
     ASSERT_TRUE(set.AddNormals(Up.data(), 1, perCoordinate.data(), 4));
     const auto faceSet = FaceSet(set);
@@ -98,14 +98,14 @@ TEST(ModelData_IndexedTriangleSet, WithoutIndexListTrianglesRunThroughThePoints)
     EXPECT_TRUE(faceSet->NormalIndex().empty());
 }
 
-TEST(ModelData_IndexedTriangleSet, AttributeIndexListsFollowTheCoordinateIndexList)
+TEST(ModelData_IndexedTriangleSetTest, AttributeIndexListsFollowTheCoordinateIndexList)
 {
     ModelData_IndexedTriangleSet set;
     EXPECT_FALSE(set.AddNormals(FourUp.data(), 4, SquareCorners.data(), 6));
     ASSERT_TRUE(set.AddCoordinates(Square.data(), 4, SquareCorners.data(), 6));
 
     const std::vector<int> allZero(6, 0);
-    const std::vector<int> outside{ 0, 0, 0, 0, 0, 1 };
+    const std::vector<int> outside{0, 0, 0, 0, 0, 1};
     EXPECT_FALSE(set.AddNormals(Up.data(), 1, allZero.data(), 5));
     EXPECT_FALSE(set.AddNormals(Up.data(), 1, outside.data(), 6));
     EXPECT_FALSE(set.AddNormals(Up.data(), 1, nullptr, 6));
@@ -124,7 +124,7 @@ TEST(ModelData_IndexedTriangleSet, AttributeIndexListsFollowTheCoordinateIndexLi
     EXPECT_FALSE(faceSet->IsFlattened());
 }
 
-TEST(ModelData_IndexedTriangleSet, ASetWithoutCoordinatesGivesAnEmptyFaceSet)
+TEST(ModelData_IndexedTriangleSetTest, ASetWithoutCoordinatesGivesAnEmptyFaceSet)
 {
     const auto faceSet = FaceSet(ModelData_IndexedTriangleSet());
     EXPECT_TRUE(faceSet->CoordIndex().empty());
@@ -132,7 +132,7 @@ TEST(ModelData_IndexedTriangleSet, ASetWithoutCoordinatesGivesAnEmptyFaceSet)
     EXPECT_TRUE(ModelData_IndexedTriangleSet().IsEmpty());
 }
 
-TEST(ModelData_PolyLineSet, KeepsPolylinesOfAnyLengthAndChecksAccess)
+TEST(ModelData_PolyLineSetTest, KeepsPolylinesOfAnyLengthAndChecksAccess)
 {
     ModelData_PolyLineSet set;
     set.AddPolyLine(Square.data(), 4);

@@ -53,7 +53,7 @@ public:
     size_t Instances = 0;
 };
 
-TEST(ModelData_Model, WalksRootsDepthFirstAndSharedElementsPerOccurrence)
+TEST(ModelData_ModelTest, WalksRootsDepthFirstAndSharedElementsPerOccurrence)
 {
     ModelData_Model model;
     ModelData_Part shared(Base_UTF16String("P"));
@@ -68,16 +68,15 @@ TEST(ModelData_Model, WalksRootsDepthFirstAndSharedElementsPerOccurrence)
     Recorder recorder;
     model.Accept(recorder);
 
-    const std::vector<std::string> expected{ "+assembly:A",  "+instance:i1",     "part:P",
-                                             "-instance:i1", "+instance:i2",     "part:P",
-                                             "-instance:i2", "+instance:closed", "-instance:closed",
-                                             "-assembly:A",  "part:P" };
+    const std::vector<std::string> expected{"+assembly:A",      "+instance:i1", "part:P",       "-instance:i1",
+                                            "+instance:i2",     "part:P",       "-instance:i2", "+instance:closed",
+                                            "-instance:closed", "-assembly:A",  "part:P"};
     EXPECT_EQ(recorder.Steps, expected);
     EXPECT_FALSE(model.IsEmpty());
     EXPECT_EQ(model.Roots().size(), 2u);
 }
 
-TEST(ModelData_Model, AnExceptionFromTheVisitorEndsTheWalk)
+TEST(ModelData_ModelTest, AnExceptionFromTheVisitorEndsTheWalk)
 {
     class Thrower : public ModelData_Model::ElementVisitor
     {
@@ -97,7 +96,7 @@ TEST(ModelData_Model, AnExceptionFromTheVisitorEndsTheWalk)
     EXPECT_EQ(thrower.Calls, 1);
 }
 
-TEST(ModelData_Model, StartsEmptyWithUndefinedUnitsAndKeepsTheOnesSet)
+TEST(ModelData_ModelTest, StartsEmptyWithUndefinedUnitsAndKeepsTheOnesSet)
 {
     ModelData_Model model(Base_UTF16String("m"));
     EXPECT_TRUE(model.IsEmpty());
@@ -114,7 +113,7 @@ TEST(ModelData_Model, StartsEmptyWithUndefinedUnitsAndKeepsTheOnesSet)
 // Far deeper than any node chain the importer accepts.
 constexpr int DeepChainLevels = 5000;
 
-TEST(ModelData_Model, WalksAndReleasesAVeryDeepChain)
+TEST(ModelData_ModelTest, WalksAndReleasesAVeryDeepChain)
 {
     ModelData_Model model = DeepChainModel(DeepChainLevels, ModelData_Part(Base_UTF16String("leaf")));
     Counter counter;

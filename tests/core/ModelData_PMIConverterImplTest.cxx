@@ -18,7 +18,7 @@ constexpr ModelData_RepresentationMask thePolygonal = 112;
 
 ModelData_PMITable TableWithGraphics()
 {
-    const ModelData_Point points[] = { { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } };
+    const ModelData_Point points[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     ModelData_IndexedTriangleSet triangle;
     triangle.AddCoordinates(points, 3);
     ModelData_Appearance appearance;
@@ -33,7 +33,7 @@ ModelData_PMITable TableWithGraphics()
     return table;
 }
 
-TEST(ModelData_PMITable, KeepsGraphicalElementsInOrder)
+TEST(ModelData_PMITableTest, KeepsGraphicalElementsInOrder)
 {
     const ModelData_PMITable table = TableWithGraphics();
     ASSERT_EQ(table.NumberOfGraphicalElements(), 2u);
@@ -48,16 +48,16 @@ TEST(ModelData_PMITable, KeepsGraphicalElementsInOrder)
     EXPECT_THROW(ModelData_PMITable().AddGraphicalElement(ModelData_PolyLineSet()), std::logic_error);
 }
 
-TEST(ModelData_PMIConverterImpl, LeavesThePartForATableWithoutGraphics)
+TEST(ModelData_PMIConverterImplTest, LeavesThePartForATableWithoutGraphics)
 {
-    for (const ModelData_PMITable& table : { ModelData_PMITable(), ModelData_PMITable(Base_UTF16String("empty")) }) {
+    for (const ModelData_PMITable& table : {ModelData_PMITable(), ModelData_PMITable(Base_UTF16String("empty"))}) {
         ModelData_Part part;
         ModelData_PMIConverterImpl::Convert(table, part);
         EXPECT_TRUE(part.IsNull());
     }
 }
 
-TEST(ModelData_PMIConverterImpl, MakesAPartWithCopiesOfTheGraphics)
+TEST(ModelData_PMIConverterImplTest, MakesAPartWithCopiesOfTheGraphics)
 {
     const ModelData_PMITable table = TableWithGraphics();
     ModelData_Part part;

@@ -1,9 +1,9 @@
+#include "ModelData_PolyRepresentation.hxx"
 #include "ModelData_BRepRepresentationSelector.hxx"
 #include "ModelData_IndexedTriangleSet.hxx"
 #include "ModelData_Part.hxx"
 #include "ModelData_PartImpl.hxx"
 #include "ModelData_PolyLineSet.hxx"
-#include "ModelData_PolyRepresentation.hxx"
 #include "ModelData_PolyRepresentationImpl.hxx"
 #include "ModelData_PolyRepresentationSelector.hxx"
 
@@ -23,7 +23,7 @@ namespace {
 
 ModelData_IndexedTriangleSet Triangle()
 {
-    const ModelData_Point points[] = { { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } };
+    const ModelData_Point points[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     ModelData_IndexedTriangleSet set;
     set.AddCoordinates(points, 3);
     return set;
@@ -35,8 +35,9 @@ class CountingProvider : public internal::ModelData_PolyRepresentationImpl::Prov
 {
 public:
     explicit CountingProvider(int setsPerRun, int failingRuns = 0)
-        : mySetsPerRun(setsPerRun), myFailingRuns(failingRuns)
-    {}
+        : mySetsPerRun(setsPerRun)
+        , myFailingRuns(failingRuns)
+    { }
 
     void Produce(ModelData_PolyRepresentation& representation) override
     {
@@ -49,7 +50,7 @@ public:
         }
     }
 
-    std::atomic<int> Runs{ 0 };
+    std::atomic<int> Runs{0};
 
 private:
     int mySetsPerRun;
@@ -65,7 +66,7 @@ std::vector<ModelData_PolyVertexSet> Shapes(const ModelData_PolyShapeList& list)
     return shapes;
 }
 
-TEST(ModelData_PolyRepresentation, FeedsEachProviderOnceInOrderOnTheFirstGet)
+TEST(ModelData_PolyRepresentationTest, FeedsEachProviderOnceInOrderOnTheFirstGet)
 {
     ModelData_PolyRepresentation representation;
     const ModelData_IndexedTriangleSet present = Triangle();
@@ -94,7 +95,7 @@ TEST(ModelData_PolyRepresentation, FeedsEachProviderOnceInOrderOnTheFirstGet)
     EXPECT_EQ(first.use_count(), 1);
 }
 
-TEST(ModelData_PolyRepresentation, EightThreadsAskingAtOnceGetOneFeedingAndTheSameShapes)
+TEST(ModelData_PolyRepresentationTest, EightThreadsAskingAtOnceGetOneFeedingAndTheSameShapes)
 {
     constexpr int Threads = 8;
     ModelData_PolyRepresentation representation;
@@ -128,7 +129,7 @@ TEST(ModelData_PolyRepresentation, EightThreadsAskingAtOnceGetOneFeedingAndTheSa
     }
 }
 
-TEST(ModelData_PolyRepresentation, AProviderThatThrowsLeavesNoPartialSetsAndIsTriedAgain)
+TEST(ModelData_PolyRepresentationTest, AProviderThatThrowsLeavesNoPartialSetsAndIsTriedAgain)
 {
     ModelData_PolyRepresentation representation;
     auto good = std::make_shared<CountingProvider>(2);
@@ -147,7 +148,7 @@ TEST(ModelData_PolyRepresentation, AProviderThatThrowsLeavesNoPartialSetsAndIsTr
     EXPECT_EQ(flaky->Runs, 3);
 }
 
-TEST(ModelData_PolyRepresentation, AskingFromInsideTheFeedingIsRefused)
+TEST(ModelData_PolyRepresentationTest, AskingFromInsideTheFeedingIsRefused)
 {
     class Reentrant : public internal::ModelData_PolyRepresentationImpl::Provider
     {
@@ -160,7 +161,7 @@ TEST(ModelData_PolyRepresentation, AskingFromInsideTheFeedingIsRefused)
     EXPECT_FALSE(representation.IsFed());
 }
 
-TEST(ModelData_PolyRepresentation, ThePublicProviderBaseIsFedDirectly)
+TEST(ModelData_PolyRepresentationTest, ThePublicProviderBaseIsFedDirectly)
 {
     class Direct : public ModelData_PolyRepresentation::Provider
     {
@@ -177,7 +178,7 @@ TEST(ModelData_PolyRepresentation, ThePublicProviderBaseIsFedDirectly)
     EXPECT_THROW(representation.Get().Element(1), std::out_of_range);
 }
 
-TEST(ModelData_PartImpl, TheSelectorGivesTheSameRepresentationOnEveryCall)
+TEST(ModelData_PartImplTest, TheSelectorGivesTheSameRepresentationOnEveryCall)
 {
     ModelData_Part part(Base_UTF16String("p"));
     ModelData_PolyRepresentation first;

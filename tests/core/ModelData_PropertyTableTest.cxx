@@ -1,5 +1,5 @@
-#include "ModelData_Part.hxx"
 #include "ModelData_PropertyTable.hxx"
+#include "ModelData_Part.hxx"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ private:
     }
 };
 
-TEST(ModelData_PropertyTable, VisitsEveryPropertyInInsertionOrderWithItsKind)
+TEST(ModelData_PropertyTableTest, VisitsEveryPropertyInInsertionOrderWithItsKind)
 {
     ModelData_PropertyTable table;
     EXPECT_TRUE(table.IsEmpty());
@@ -52,7 +52,7 @@ TEST(ModelData_PropertyTable, VisitsEveryPropertyInInsertionOrderWithItsKind)
     table.Add(Base_UTF16String("big"), 1LL << 40);
     table.Add(Base_UTF16String("f"), 0.5f);
     table.Add(Base_UTF16String("d"), 0.25);
-    table.Add(Base_UTF16String("t"), ModelData_PropertyTable::TimeType{ 86400 });
+    table.Add(Base_UTF16String("t"), ModelData_PropertyTable::TimeType{86400});
     table.Add(Base_UTF16String("s"), Base_UTF16String("text"));
     table.Add(Base_UTF16String("p"), ModelData_Point(1, 2, 3));
     table.Add(Base_UTF16String("b"), ModelData_Box(ModelData_Point(-1, 0, 0), ModelData_Point(0, 0, 4)));
@@ -61,14 +61,15 @@ TEST(ModelData_PropertyTable, VisitsEveryPropertyInInsertionOrderWithItsKind)
 
     Printer printer;
     table.Accept(printer);
-    const std::vector<std::string> expected{
-        "n=int:7",      "big=long:1099511627776", "f=float:0.500000",        "d=double:0.250000", "t=time:86400",
-        "s=text:text", "p=point:2.000000",       "b=box:-1.000000,4.000000", "n=int:8"
-    };
+    const std::vector<std::string> expected{"n=int:7",          "big=long:1099511627776",
+                                            "f=float:0.500000", "d=double:0.250000",
+                                            "t=time:86400",     "s=text:text",
+                                            "p=point:2.000000", "b=box:-1.000000,4.000000",
+                                            "n=int:8"};
     EXPECT_EQ(printer.Lines, expected);
 }
 
-TEST(ModelData_SceneGraphElement, AddPropertiesAppendsCopiesToTheElementsOwnTable)
+TEST(ModelData_SceneGraphElementTest, AddPropertiesAppendsCopiesToTheElementsOwnTable)
 {
     ModelData_Part part(Base_UTF16String("p"));
     EXPECT_TRUE(part.Properties().IsNull());
@@ -87,7 +88,7 @@ TEST(ModelData_SceneGraphElement, AddPropertiesAppendsCopiesToTheElementsOwnTabl
     EXPECT_NE(own, first);
     Printer printer;
     own.Accept(printer);
-    EXPECT_EQ(printer.Lines, (std::vector<std::string>{ "a=int:1", "b=int:2" }));
+    EXPECT_EQ(printer.Lines, (std::vector<std::string>{"a=int:1", "b=int:2"}));
 }
 
 }

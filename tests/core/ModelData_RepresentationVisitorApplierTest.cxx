@@ -26,7 +26,9 @@ namespace {
 class CountingProvider : public ModelData_PolyRepresentation::Provider
 {
 public:
-    explicit CountingProvider(std::atomic<int>& feeds) : myFeeds(feeds) {}
+    explicit CountingProvider(std::atomic<int>& feeds)
+        : myFeeds(feeds)
+    { }
     void Feed(ModelData_PolyRepresentation& representation) const override
     {
         ++myFeeds;
@@ -49,16 +51,16 @@ class Thrower : public ModelData_RepresentationVisitor
 {
 public:
     void operator()(const ModelData_PolyRepresentation&) override { throw std::runtime_error("visitor failed"); }
-    void operator()(const ModelData_BRepRepresentation&) override {}
+    void operator()(const ModelData_BRepRepresentation&) override { }
 };
 
 // An assembly with a lazy poly part placed twice and a B-Rep-only part.
 struct Fixture
 {
-    std::atomic<int> Feeds{ 0 };
+    std::atomic<int> Feeds{0};
     ModelData_Model Model;
     ModelData_PolyRepresentation Lazy;
-    ModelData_BRepRepresentation BRep{ BRepPrimAPI_MakeBox(1, 1, 1).Shape() };
+    ModelData_BRepRepresentation BRep{BRepPrimAPI_MakeBox(1, 1, 1).Shape()};
 
     Fixture()
     {
@@ -82,16 +84,16 @@ struct Fixture
     }
 };
 
-TEST(ModelData_RepresentationVisitorApplier, HandsEachDistinctPartsPickToTheVisitorOnce)
+TEST(ModelData_RepresentationVisitorApplierTest, HandsEachDistinctPartsPickToTheVisitorOnce)
 {
     Fixture f;
     Recorder poly;
     f.Apply(poly, std::make_shared<ModelData_PolyRepresentationSelector>());
-    EXPECT_EQ(poly.Seen, (std::vector<ModelData_Representation>{ f.Lazy }));
+    EXPECT_EQ(poly.Seen, (std::vector<ModelData_Representation>{f.Lazy}));
 
     Recorder brep;
     f.Apply(brep, std::make_shared<ModelData_BRepRepresentationSelector>());
-    EXPECT_EQ(brep.Seen, (std::vector<ModelData_Representation>{ f.BRep }));
+    EXPECT_EQ(brep.Seen, (std::vector<ModelData_Representation>{f.BRep}));
 
     Recorder none;
     f.Apply(none, nullptr);
@@ -99,7 +101,7 @@ TEST(ModelData_RepresentationVisitorApplier, HandsEachDistinctPartsPickToTheVisi
     EXPECT_EQ(f.Feeds, 0);
 }
 
-TEST(ModelData_RepresentationVisitorApplier, TouchFeedsThePolyRepresentationOnce)
+TEST(ModelData_RepresentationVisitorApplierTest, TouchFeedsThePolyRepresentationOnce)
 {
     Fixture f;
     ModelData_RepresentationTouchVisitor touch;
@@ -113,7 +115,7 @@ TEST(ModelData_RepresentationVisitorApplier, TouchFeedsThePolyRepresentationOnce
     EXPECT_EQ(f.Feeds, 1);
 }
 
-TEST(ModelData_RepresentationVisitorApplier, LetsTheVisitorsExceptionsOut)
+TEST(ModelData_RepresentationVisitorApplierTest, LetsTheVisitorsExceptionsOut)
 {
     Fixture f;
     Thrower thrower;

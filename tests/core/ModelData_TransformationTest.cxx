@@ -1,6 +1,6 @@
+#include "ModelData_Transformation.hxx"
 #include "ModelData_Color.hxx"
 #include "ModelData_Direction.hxx"
-#include "ModelData_Transformation.hxx"
 
 #include <gtest/gtest.h>
 
@@ -30,21 +30,21 @@ ModelData_Transformation Rotation(double x, double y, double z, double angle)
     return t;
 }
 
-TEST(ModelData_Direction, NormalisesAndNeverThrows)
+TEST(ModelData_DirectionTest, NormalisesAndNeverThrows)
 {
     const ModelData_Direction d(0, 3, 4);
     EXPECT_TRUE(d.IsValid());
     EXPECT_DOUBLE_EQ(d.Y(), 0.6);
     EXPECT_DOUBLE_EQ(d.Z(), 0.8);
 
-    for (const ModelData_Direction& bad : { ModelData_Direction(0, 0, 0), ModelData_Direction(NaN, 1, 0),
-                                            ModelData_Direction(std::numeric_limits<double>::infinity(), 0, 0) }) {
+    for (const ModelData_Direction& bad : {ModelData_Direction(0, 0, 0), ModelData_Direction(NaN, 1, 0),
+                                           ModelData_Direction(std::numeric_limits<double>::infinity(), 0, 0)}) {
         EXPECT_FALSE(bad.IsValid());
     }
     EXPECT_EQ(ModelData_Direction(0, 0, 0).X(), 0.0);
 }
 
-TEST(ModelData_Transformation, RotatesRightHandedAboutTheAxis)
+TEST(ModelData_TransformationTest, RotatesRightHandedAboutTheAxis)
 {
     const ModelData_Transformation t = Rotation(0, 0, 1, Pi / 2);
     ExpectPoint(t.Apply(ModelData_Point(1, 0, 0)), 0, 1, 0);
@@ -61,7 +61,7 @@ TEST(ModelData_Transformation, RotatesRightHandedAboutTheAxis)
     EXPECT_NEAR(axis.Z(), 1.0, Tolerance);
 }
 
-TEST(ModelData_Transformation, InvalidRotationsChangeNothing)
+TEST(ModelData_TransformationTest, InvalidRotationsChangeNothing)
 {
     ModelData_Transformation t;
     t.SetRotation(ModelData_Axis1Placement(ModelData_Point(), ModelData_Direction(0, 0, 0)), 1.0);
@@ -75,7 +75,7 @@ TEST(ModelData_Transformation, InvalidRotationsChangeNothing)
     EXPECT_EQ(angle, 0.0);
 }
 
-TEST(ModelData_Transformation, TranslationScaleAndComposition)
+TEST(ModelData_TransformationTest, TranslationScaleAndComposition)
 {
     ModelData_Transformation t = Rotation(0, 0, 1, Pi / 2);
     t.SetTranslationPart(ModelData_Vector(10, 0, 0));
@@ -101,7 +101,7 @@ TEST(ModelData_Transformation, TranslationScaleAndComposition)
     EXPECT_TRUE(ModelData_Transformation().IsIdentity());
 }
 
-TEST(ModelData_Color, DefaultsToOpaqueBlackAndChecksComponents)
+TEST(ModelData_ColorTest, DefaultsToOpaqueBlackAndChecksComponents)
 {
     ModelData_Color c;
     EXPECT_EQ(c, ModelData_Color(0, 0, 0, 1));

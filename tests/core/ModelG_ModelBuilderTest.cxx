@@ -58,7 +58,7 @@ protected:
     }
 
     ModelData_Model myModel;
-    ModelG_ModelBuilder myBuilder{ myModel };
+    ModelG_ModelBuilder myBuilder{myModel};
 };
 
 TEST_F(ModelG_ModelBuilderTest, CreatingAttachesNothingUntilEntered)
@@ -76,7 +76,7 @@ TEST_F(ModelG_ModelBuilderTest, CreatingAttachesNothingUntilEntered)
 TEST_F(ModelG_ModelBuilderTest, APartAtTheRootBecomesARoot)
 {
     Part("P");
-    EXPECT_EQ(Describe(myModel), (std::vector<std::string>{ "PP" }));
+    EXPECT_EQ(Describe(myModel), (std::vector<std::string>{"PP"}));
 }
 
 TEST_F(ModelG_ModelBuilderTest, AnInstanceAtTheRootReferencesItsPart)
@@ -86,20 +86,20 @@ TEST_F(ModelG_ModelBuilderTest, AnInstanceAtTheRootReferencesItsPart)
     Part("P");
     myBuilder.VisitLeaveInstance();
     EXPECT_TRUE(myBuilder.IsAtRoot());
-    EXPECT_EQ(Describe(myModel), (std::vector<std::string>{ "II->PP" }));
+    EXPECT_EQ(Describe(myModel), (std::vector<std::string>{"II->PP"}));
 }
 
 TEST_F(ModelG_ModelBuilderTest, AnAssemblyTakesPartsThroughUnnamedInstancesAndInstancesAsTheyAre)
 {
     myBuilder.VisitEnterAssembly(myBuilder.CreateAssembly(Name("A")), true);
     Part("P");
-    for (const char* child : { "1", "2" }) {
+    for (const char* child : {"1", "2"}) {
         myBuilder.VisitEnterInstance(myBuilder.CreateInstance(Name((std::string("I") + child).c_str())), true);
         Part((std::string("P") + child).c_str());
         myBuilder.VisitLeaveInstance();
     }
     myBuilder.VisitLeaveAssembly();
-    EXPECT_EQ(Describe(myModel), (std::vector<std::string>{ "AA{I->PP,II1->PP1,II2->PP2}" }));
+    EXPECT_EQ(Describe(myModel), (std::vector<std::string>{"AA{I->PP,II1->PP1,II2->PP2}"}));
 }
 
 TEST_F(ModelG_ModelBuilderTest, AnInstanceUnderAnInstanceGoesIntoANewAssemblyNamedLikeTheOuterOne)
@@ -111,7 +111,7 @@ TEST_F(ModelG_ModelBuilderTest, AnInstanceUnderAnInstanceGoesIntoANewAssemblyNam
     myBuilder.VisitEnterInstance(myBuilder.CreateInstance(Name("H")), true);
     myBuilder.VisitLeaveInstance();
     myBuilder.VisitLeaveInstance();
-    EXPECT_EQ(Describe(myModel), (std::vector<std::string>{ "IC->AC{IG->PG,IH}" }));
+    EXPECT_EQ(Describe(myModel), (std::vector<std::string>{"IC->AC{IG->PG,IH}"}));
 }
 
 TEST_F(ModelG_ModelBuilderTest, AnElementEnteredAgainIsSharedAndItsSubtreeNotRebuilt)
@@ -131,7 +131,7 @@ TEST_F(ModelG_ModelBuilderTest, AnElementEnteredAgainIsSharedAndItsSubtreeNotReb
     myBuilder.VisitLeavePart();
     myBuilder.VisitLeaveInstance();
 
-    EXPECT_EQ(Describe(myModel), (std::vector<std::string>{ "AR{IN->PP}", "IN->PP" }));
+    EXPECT_EQ(Describe(myModel), (std::vector<std::string>{"AR{IN->PP}", "IN->PP"}));
     const std::vector<ModelData_SceneGraphElement> roots = myModel.Roots();
     EXPECT_EQ(ModelData_Assembly::Cast(roots[0]).Instance(0), roots[1]);
     EXPECT_EQ(ModelData_Instance::Cast(roots[1]).Reference(), p->Element());
@@ -152,7 +152,7 @@ TEST_F(ModelG_ModelBuilderTest, RefusesWalksThatCannotBuildAModel)
     Part("first");
     EXPECT_THROW(Part("second"), std::logic_error);
     // What was attached before the failure stays.
-    EXPECT_EQ(Describe(myModel), (std::vector<std::string>{ "PP", "II->Pfirst" }));
+    EXPECT_EQ(Describe(myModel), (std::vector<std::string>{"PP", "II->Pfirst"}));
 }
 
 }

@@ -17,7 +17,7 @@ public:
     void Feed(ModelData_PolyRepresentation&) const override { ADD_FAILURE() << "import finalisation fed a part"; }
 };
 
-TEST(ModelG_ReaderHelper, CompletesTheProgressAndFeedsNothing)
+TEST(ModelG_ReaderHelperTest, CompletesTheProgressAndFeedsNothing)
 {
     ModelData_PolyRepresentation lazy;
     lazy.AddProvider(std::make_shared<NeverFed>());

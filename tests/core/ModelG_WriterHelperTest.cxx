@@ -20,9 +20,9 @@ namespace {
 struct Fixture
 {
     ModelData_Model Model;
-    ModelData_Part P1{ Base_UTF16String("p1") };
-    ModelData_Part P2{ Base_UTF16String("p2") };
-    ModelData_Part P3{ Base_UTF16String("p3") };
+    ModelData_Part P1{Base_UTF16String("p1")};
+    ModelData_Part P2{Base_UTF16String("p2")};
+    ModelData_Part P3{Base_UTF16String("p3")};
 
     Fixture()
     {
@@ -53,27 +53,27 @@ std::vector<ModelData_Part> PartsOf(const ModelG_WriterHelper::PartList& list)
     return parts;
 }
 
-TEST(ModelG_WriterHelper, CollectsEachDistinctPartOnceInFirstMetOrder)
+TEST(ModelG_WriterHelperTest, CollectsEachDistinctPartOnceInFirstMetOrder)
 {
     Fixture f;
     ModelG_WriterHelper::PartList parts = EmptyList();
     EXPECT_EQ(ModelG_WriterHelper::AccumulateParts(f.Model, ModelData_SceneGraphElementAnyFilter(), parts, true), 3u);
-    EXPECT_EQ(PartsOf(parts), (std::vector<ModelData_Part>{ f.P1, f.P2, f.P3 }));
+    EXPECT_EQ(PartsOf(parts), (std::vector<ModelData_Part>{f.P1, f.P2, f.P3}));
     for (const auto& [part, name] : parts) {
         EXPECT_TRUE(name.IsEqual(TCollection_ExtendedString(part.Name().ToUTF8().Data(), Standard_True)));
     }
     EXPECT_TRUE(parts[2].second.IsEqual(TCollection_ExtendedString("p3", Standard_True)));
 }
 
-TEST(ModelG_WriterHelper, CollectsEveryOccurrenceWhenNotUnique)
+TEST(ModelG_WriterHelperTest, CollectsEveryOccurrenceWhenNotUnique)
 {
     Fixture f;
     ModelG_WriterHelper::PartList parts = EmptyList();
     EXPECT_EQ(ModelG_WriterHelper::AccumulateParts(f.Model, ModelData_SceneGraphElementAnyFilter(), parts, false), 5u);
-    EXPECT_EQ(PartsOf(parts), (std::vector<ModelData_Part>{ f.P1, f.P2, f.P1, f.P3, f.P2 }));
+    EXPECT_EQ(PartsOf(parts), (std::vector<ModelData_Part>{f.P1, f.P2, f.P1, f.P3, f.P2}));
 }
 
-TEST(ModelG_WriterHelper, AppendsAndSkipsWhatTheFilterRejects)
+TEST(ModelG_WriterHelperTest, AppendsAndSkipsWhatTheFilterRejects)
 {
     class RejectSub : public ModelData_SceneGraphElementAnyFilter
     {
@@ -89,13 +89,13 @@ TEST(ModelG_WriterHelper, AppendsAndSkipsWhatTheFilterRejects)
     ModelG_WriterHelper::PartList parts = EmptyList();
     parts.emplace_back(f.P3, TCollection_ExtendedString("earlier", Standard_True));
     EXPECT_EQ(ModelG_WriterHelper::AccumulateParts(f.Model, RejectSub(), parts, true), 2u);
-    EXPECT_EQ(PartsOf(parts), (std::vector<ModelData_Part>{ f.P3, f.P1, f.P2 }));
+    EXPECT_EQ(PartsOf(parts), (std::vector<ModelData_Part>{f.P3, f.P1, f.P2}));
 }
 
 // Far deeper than any node chain the importer accepts.
 constexpr int theDeepChainLevels = 2500;
 
-TEST(ModelG_WriterHelper, CollectsFromAVeryDeepChain)
+TEST(ModelG_WriterHelperTest, CollectsFromAVeryDeepChain)
 {
     const ModelData_Part leaf(Base_UTF16String("leaf"));
     const ModelData_Model model = DeepChainModel(theDeepChainLevels, leaf);

@@ -10,7 +10,7 @@
 namespace {
 
 // The stand-in array header must read nodes that the libraries stored.
-TEST(NCollection_AliasedArray, ReadsTriangulationNodesAsTheLibraryStoresThem)
+TEST(NCollection_AliasedArrayTest, ReadsTriangulationNodesAsTheLibraryStoresThem)
 {
     const TopoDS_Shape box = BRepPrimAPI_MakeBox(1.0, 2.0, 3.0).Shape();
     BRepMesh_IncrementalMesh mesher(box, 0.1);

@@ -13,8 +13,8 @@ namespace {
 typedef opencascade::handle<X3DGeometry3D_IndexedFaceSet> FaceSetHandle;
 typedef ModelData_BaseVector<float> Normal;
 
-const std::vector<ModelData_Point> theSquare{ { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 }, { 0, 1, 0 } };
-const std::vector<int32_t> theSquareIndex{ 0, 1, 2, 0, 2, 3 };
+const std::vector<ModelData_Point> theSquare{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+const std::vector<int32_t> theSquareIndex{0, 1, 2, 0, 2, 3};
 
 // Two triangles sharing an edge, with one normal for the whole square and
 // a colour per coordinate.
@@ -23,13 +23,13 @@ FaceSetHandle SharedCornerSquare()
     FaceSetHandle faceSet = new X3DGeometry3D_IndexedFaceSet();
     faceSet->SetCoordinates(theSquare);
     faceSet->SetCoordIndex(theSquareIndex);
-    faceSet->SetNormals({ Normal(0, 0, 1) });
-    faceSet->SetNormalIndex({ 0, 0, 0, 0, 0, 0 });
-    faceSet->SetColors({ { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 }, { 1, 1, 1 } });
+    faceSet->SetNormals({Normal(0, 0, 1)});
+    faceSet->SetNormalIndex({0, 0, 0, 0, 0, 0});
+    faceSet->SetColors({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}});
     return faceSet;
 }
 
-TEST(X3DExp_IndexedFaceSetFlattener, StoresEveryCornerOncePerTriangle)
+TEST(X3DExp_IndexedFaceSetFlattenerTest, StoresEveryCornerOncePerTriangle)
 {
     const FaceSetHandle input = SharedCornerSquare();
     ASSERT_FALSE(input->IsFlattened());
@@ -38,7 +38,7 @@ TEST(X3DExp_IndexedFaceSetFlattener, StoresEveryCornerOncePerTriangle)
     ASSERT_FALSE(flat.IsNull());
     EXPECT_NE(flat.get(), input.get());
     EXPECT_TRUE(flat->IsFlattened());
-    EXPECT_EQ(flat->CoordIndex(), (std::vector<int32_t>{ 0, 1, 2, 3, 4, 5 }));
+    EXPECT_EQ(flat->CoordIndex(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
     ASSERT_EQ(flat->Coordinates()->Values().size(), 6u);
     for (size_t corner = 0; corner < theSquareIndex.size(); ++corner) {
         EXPECT_EQ(flat->Coordinates()->Values()[corner], theSquare[theSquareIndex[corner]]);
@@ -53,21 +53,21 @@ TEST(X3DExp_IndexedFaceSetFlattener, StoresEveryCornerOncePerTriangle)
     EXPECT_EQ(input->NormalIndex().size(), 6u);
 }
 
-TEST(X3DExp_IndexedFaceSetFlattener, WeldMergesCornersOfTheSameValues)
+TEST(X3DExp_IndexedFaceSetFlattenerTest, WeldMergesCornersOfTheSameValues)
 {
     const FaceSetHandle flat = X3DExp_IndexedFaceSetFlattener::Flatten(SharedCornerSquare(), true);
     EXPECT_TRUE(flat->IsFlattened());
-    EXPECT_EQ(flat->CoordIndex(), (std::vector<int32_t>{ 0, 1, 2, 0, 2, 3 }));
+    EXPECT_EQ(flat->CoordIndex(), (std::vector<int32_t>{0, 1, 2, 0, 2, 3}));
     EXPECT_EQ(flat->Coordinates()->Values(), theSquare);
     EXPECT_EQ(flat->Normals()->Values().size(), 4u);
 }
 
-TEST(X3DExp_IndexedFaceSetFlattener, CopiesAFlatInputUnchanged)
+TEST(X3DExp_IndexedFaceSetFlattenerTest, CopiesAFlatInputUnchanged)
 {
     FaceSetHandle input = new X3DGeometry3D_IndexedFaceSet();
     input->SetCoordinates(theSquare);
     input->SetCoordIndex(theSquareIndex);
-    input->SetTexCoords({ { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } });
+    input->SetTexCoords({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     ASSERT_TRUE(input->IsFlattened());
 
     const size_t callsBefore = X3DExp_IndexedFaceSetFlattener::CallCount();
@@ -90,10 +90,10 @@ struct BadInput
     size_t NumberOfNormals;
 };
 
-class FlattenerBadInput : public ::testing::TestWithParam<BadInput>
-{};
+class X3DExp_IndexedFaceSetFlattenerBadInputTest : public ::testing::TestWithParam<BadInput>
+{ };
 
-TEST_P(FlattenerBadInput, GivesAnEmptyFaceSet)
+TEST_P(X3DExp_IndexedFaceSetFlattenerBadInputTest, GivesAnEmptyFaceSet)
 {
     const BadInput& bad = GetParam();
     FaceSetHandle input = new X3DGeometry3D_IndexedFaceSet();
@@ -102,7 +102,7 @@ TEST_P(FlattenerBadInput, GivesAnEmptyFaceSet)
     input->SetNormals(std::vector<Normal>(bad.NumberOfNormals, Normal(0, 0, 1)));
     input->SetNormalIndex(bad.NormalIndex);
 
-    for (bool weld : { false, true }) {
+    for (bool weld : {false, true}) {
         const FaceSetHandle flat = X3DExp_IndexedFaceSetFlattener::Flatten(input, weld);
         ASSERT_FALSE(flat.IsNull());
         EXPECT_TRUE(flat->CoordIndex().empty());
@@ -111,17 +111,16 @@ TEST_P(FlattenerBadInput, GivesAnEmptyFaceSet)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FlattenerBadInput,
-    ::testing::Values(BadInput{ "CoordinatePastTheEnd", { 0, 1, 4 }, {}, 4 },
-                      BadInput{ "NegativeCoordinate", { 0, -1, 2 }, {}, 4 },
-                      BadInput{ "IncompleteTriple", { 0, 1, 2, 3 }, {}, 4 },
-                      BadInput{ "NormalPastTheEnd", { 0, 1, 2 }, { 0, 0, 1 }, 1 },
-                      BadInput{ "NormalIndexTooShort", { 0, 1, 2, 0, 2, 3 }, { 0, 0, 0 }, 1 },
-                      BadInput{ "NormalByCoordinatePastTheEnd", { 0, 1, 3 }, {}, 3 }),
-    [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Cases, X3DExp_IndexedFaceSetFlattenerBadInputTest,
+                         ::testing::Values(BadInput{"CoordinatePastTheEnd", {0, 1, 4}, {}, 4},
+                                           BadInput{"NegativeCoordinate", {0, -1, 2}, {}, 4},
+                                           BadInput{"IncompleteTriple", {0, 1, 2, 3}, {}, 4},
+                                           BadInput{"NormalPastTheEnd", {0, 1, 2}, {0, 0, 1}, 1},
+                                           BadInput{"NormalIndexTooShort", {0, 1, 2, 0, 2, 3}, {0, 0, 0}, 1},
+                                           BadInput{"NormalByCoordinatePastTheEnd", {0, 1, 3}, {}, 3}),
+                         [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.Name; });
 
-TEST(X3DExp_IndexedFaceSetFlattener, NullInputGivesAnEmptyFaceSet)
+TEST(X3DExp_IndexedFaceSetFlattenerTest, NullInputGivesAnEmptyFaceSet)
 {
     const FaceSetHandle flat = X3DExp_IndexedFaceSetFlattener::Flatten(FaceSetHandle(), false);
     ASSERT_FALSE(flat.IsNull());

@@ -57,11 +57,10 @@ void CopyImages(const std::filesystem::path& sourceFolder, const TempFolder& fol
     }
 }
 
-class CorpusRoundTrip : public testing::TestWithParam<std::string>
-{
-};
+class GLTF_WriterCorpusTest : public testing::TestWithParam<std::string>
+{ };
 
-TEST_P(CorpusRoundTrip, WrittenFilesAreValidAndReadBackTheSame)
+TEST_P(GLTF_WriterCorpusTest, WrittenFilesAreValidAndReadBackTheSame)
 {
     if (GetParam().empty()) {
         GTEST_SKIP() << "no glTF corpus at " << CorpusDir();
@@ -88,7 +87,7 @@ TEST_P(CorpusRoundTrip, WrittenFilesAreValidAndReadBackTheSame)
     ORBEL_EXPECT_VALID_GLTF(written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, CorpusRoundTrip, testing::ValuesIn(CorpusFiles()),
+INSTANTIATE_TEST_SUITE_P(Cases, GLTF_WriterCorpusTest, testing::ValuesIn(CorpusFiles()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param.empty() ? "absent" : info.param;
                              for (char& c : name) {

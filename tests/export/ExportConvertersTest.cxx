@@ -1,6 +1,5 @@
 #include "ExportTestSupport.hxx"
 
-#include "GLTFBase_StreamWriter.hxx"
 #include "GLTFBase_WriterContext.hxx"
 #include "GLTFModelWG_AppearanceStack.hxx"
 #include "GLTFModelWG_ITSConverter.hxx"
@@ -49,40 +48,10 @@ struct Context
     std::unique_ptr<GLTFBase_WriterContext> context;
 };
 
-TEST(WriterContext, BufferOfEachFormat)
-{
-    GLTF_WriterParameters parameters;
-    parameters.GLTFFormat() = GLTF_WriterParameters::Text;
-    GLTFBase_WriterContext text(parameters, Base_CoreString("model"));
-    parameters.GLTFFormat() = GLTF_WriterParameters::Binary;
-    GLTFBase_WriterContext binary(parameters, Base_CoreString("model"));
-    for (auto* context : {&text, &binary}) {
-        context->bufferBuilder->AddBufferView(std::string("data").data(), 4);
-        context->bufferBuilder->Output(context->document);
-    }
-    EXPECT_EQ(text.document.buffers.Front().id, "model");
-    EXPECT_EQ(text.document.buffers.Front().uri, "model.bin");
-    EXPECT_EQ(binary.document.buffers.Front().id, "binary_glTF");
-    EXPECT_TRUE(binary.document.buffers.Front().uri.empty());
-}
-
-TEST(WriterContext, EveryOutputStreamIsNewAndRecorded)
-{
-    auto streams = std::make_shared<GLTFBase_StreamList>();
-    const GLTFBase_StreamWriter writer(streams);
-    const auto first = writer.GetOutputStream("model.bin");
-    const auto second = writer.GetOutputStream("model.bin");
-    EXPECT_NE(first, second);
-    ASSERT_EQ(streams->size(), 2u);
-    EXPECT_EQ((*streams)[1].uri, "model.bin");
-    *second << "bytes";
-    EXPECT_EQ(std::string((*streams)[1].stream->vector().data(), 5), "bytes");
-}
-
 ModelData_IndexedTriangleSet Square(bool withNormalsAndUVs)
 {
     // Two triangles that repeat their shared corners, as a flattened set does.
-    const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0},
+    const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0},    {1000, 1000, 0},
                                        {0, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}};
     const internal::ModelData_BaseVector<float> normal(0, 0, 1);
     const internal::ModelData_BaseVector<float> normals[] = {normal, normal, normal, normal, normal, normal};
@@ -97,7 +66,7 @@ ModelData_IndexedTriangleSet Square(bool withNormalsAndUVs)
     return square;
 }
 
-TEST(TriangleSetExport, PlainAccessorsScaleAndFlip)
+TEST(GLTFModelWG_ITSConverterTest, PlainAccessorsScaleAndFlip)
 {
     const ModelData_Point corners[] = {{1000, 2000, -500}, {0, 500, 250}, {0, 500, 250}};
     const ModelData_Point2d uvs[] = {{0.25, 0.2}, {0.25, 0.2}, {0.25, 0.2}};
@@ -123,7 +92,7 @@ TEST(TriangleSetExport, PlainAccessorsScaleAndFlip)
     EXPECT_TRUE(indices.min.empty());
 }
 
-TEST(TriangleSetExport, AccessorIdsFollowEachOther)
+TEST(GLTFModelWG_ITSConverterTest, AccessorIdsFollowEachOther)
 {
     const ModelData_Point corners[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     const internal::ModelData_BaseVector<float> normals[] = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
@@ -145,7 +114,7 @@ TEST(TriangleSetExport, AccessorIdsFollowEachOther)
     EXPECT_EQ(c.Get(first->colorAccessorId).type, Microsoft::glTF::AccessorType::Vec4);
 }
 
-TEST(TriangleSetExport, FloatAccessorOfWholeElementsOnly)
+TEST(GLTFModelWG_PrimitiveContextTest, FloatAccessorOfWholeElementsOnly)
 {
     Context c(false);
     auto& builder = *c.context->bufferBuilder;
@@ -158,7 +127,7 @@ TEST(TriangleSetExport, FloatAccessorOfWholeElementsOnly)
                  Microsoft::glTF::GLTFException);
 }
 
-TEST(TriangleSetExport, DracoMergesRepeatedCorners)
+TEST(GLTFModelWG_ITSConverterTest, DracoMergesRepeatedCorners)
 {
     Context c(true);
     const auto record = GLTFModelWG_ITSConverter::Convert(Square(false), *c.context, Divisor);
@@ -170,7 +139,7 @@ TEST(TriangleSetExport, DracoMergesRepeatedCorners)
     EXPECT_FALSE(c.Get(record->positionAccessorId).bufferViewId.size());
 }
 
-TEST(TriangleSetExport, DracoAttributeIdsAndAccessorsAfterAPendingPolyline)
+TEST(GLTFModelWG_ITSConverterTest, DracoAttributeIdsAndAccessorsAfterAPendingPolyline)
 {
     Context c(true);
     const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(1, 0, 0)}});
@@ -188,7 +157,7 @@ TEST(TriangleSetExport, DracoAttributeIdsAndAccessorsAfterAPendingPolyline)
 }
 
 // Face sets that do not fit together are written on neither path.
-TEST(TriangleSetExport, MalformedFaceSetsAddNothing)
+TEST(GLTFModelWG_ITSConverterTest, MalformedFaceSetsAddNothing)
 {
     auto faceSet = [](std::vector<int32_t> indices, size_t normals) {
         opencascade::handle<X3DGeometry3D_IndexedFaceSet> set = new X3DGeometry3D_IndexedFaceSet();
@@ -199,8 +168,8 @@ TEST(TriangleSetExport, MalformedFaceSetsAddNothing)
         }
         return set;
     };
-    for (const auto& set : {faceSet({0, 1, 3}, 0), faceSet({0, 1, -1}, 0), faceSet({0, 1}, 0),
-                            faceSet({0, 1, 2}, 2), faceSet({}, 0)}) {
+    for (const auto& set :
+         {faceSet({0, 1, 3}, 0), faceSet({0, 1, -1}, 0), faceSet({0, 1}, 0), faceSet({0, 1, 2}, 2), faceSet({}, 0)}) {
         Context c(true);
         GLTFModelWG_PrimitiveContext record;
         GLTFModelWG_ITSConverter::ConvertPlain(set, record, *c.context->bufferBuilder, Divisor);
@@ -226,11 +195,10 @@ void PrintTo(const PolyLineCase& c, std::ostream* os)
     }
 }
 
-class PolyLineExport : public testing::TestWithParam<PolyLineCase>
-{
-};
+class GLTFModelWG_PLSConverterTest : public testing::TestWithParam<PolyLineCase>
+{ };
 
-TEST_P(PolyLineExport, EverySegmentGetsTwoVertices)
+TEST_P(GLTFModelWG_PLSConverterTest, EverySegmentGetsTwoVertices)
 {
     std::vector<std::vector<ModelData_Point>> polyLines;
     for (const int count : GetParam().vertexCounts) {
@@ -254,7 +222,7 @@ TEST_P(PolyLineExport, EverySegmentGetsTwoVertices)
     EXPECT_EQ(position.min[1], -0.25f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PolyLineExport,
+INSTANTIATE_TEST_SUITE_P(Cases, GLTFModelWG_PLSConverterTest,
                          testing::Values(PolyLineCase{{4}, 6}, PolyLineCase{{2, 3}, 6}, PolyLineCase{{1, 1}, 0},
                                          PolyLineCase{{}, 0}, PolyLineCase{{0}, 0}));
 
@@ -281,7 +249,7 @@ std::vector<TransformationCase> TransformationCases()
             {scale, {0, 0, 0}, {0, 0, 0, 1}, 2}};
 }
 
-TEST(TransformationExport, TranslationRotationAndScale)
+TEST(GLTFModelWG_TransformationConverterTest, TranslationRotationAndScale)
 {
     for (const auto& c : TransformationCases()) {
         Microsoft::glTF::Node node;
@@ -302,7 +270,7 @@ ModelData_Appearance Colour(float r, float g, float b, float a)
     return appearance;
 }
 
-TEST(MaterialExport, AlphaModeAndSharing)
+TEST(GLTFModelWG_AppearanceStackTest, AlphaModeAndSharing)
 {
     Microsoft::glTF::Document document;
     GLTFModelWG_AppearanceStack stack;
@@ -324,7 +292,7 @@ TEST(MaterialExport, AlphaModeAndSharing)
     EXPECT_FLOAT_EQ(document.materials.Get(opaque).pbrMetallicRoughness.metallicFactor, 0.0f);
 }
 
-TEST(MaterialExport, InnermostAppearanceApplies)
+TEST(GLTFModelWG_AppearanceStackTest, InnermostAppearanceApplies)
 {
     GLTFModelWG_AppearanceStack stack;
     const auto part = Colour(1, 0, 0, 1);
@@ -349,7 +317,7 @@ struct SamplerCase
     int minFilter;
 };
 
-TEST(TextureExport, SamplerCodes)
+TEST(GLTFModelWG_TextureConverterTest, SamplerCodes)
 {
     using P = ModelData_TextureParameters;
     const SamplerCase cases[] = {
@@ -375,7 +343,7 @@ TEST(TextureExport, SamplerCodes)
     }
 }
 
-TEST(TextureExport, MissingFileKeepsItsPathAndOtherKindsAreSkipped)
+TEST(GLTFModelWG_TextureConverterTest, MissingFileKeepsItsPathAndOtherKindsAreSkipped)
 {
     Microsoft::glTF::Image image;
     GLTFModelWG_TextureConverter::SetImageUri(Base_UTF16String("/no/such/dir/t.png"), image);
@@ -403,19 +371,22 @@ std::string Extras(const std::function<void(GLTFModelWG_PropertyTableConverter&)
     return node.extras;
 }
 
-TEST(ExtrasExport, MembersAndKinds)
+TEST(GLTFModelWG_PropertyTableConverterTest, MembersAndKinds)
 {
     const Base_UTF16String name("x");
     EXPECT_EQ(Extras([](GLTFModelWG_PropertyTableConverter&) {}), "");
-    EXPECT_EQ(Extras([&](GLTFModelWG_PropertyTableConverter& c) { c(name, 1); c(name, 2.5); }), R"({"x":2.5})");
+    EXPECT_EQ(Extras([&](GLTFModelWG_PropertyTableConverter& c) {
+                  c(name, 1);
+                  c(name, 2.5);
+              }),
+              R"({"x":2.5})");
     EXPECT_EQ(Extras([&](GLTFModelWG_PropertyTableConverter& c) { c(name, ModelData_Point(1, 2, 3)); }),
               R"({"x":[1.0,2.0,3.0]})");
     EXPECT_EQ(Extras([&](GLTFModelWG_PropertyTableConverter& c) {
                   c(Base_UTF16String("a/~"), ModelData_Box(ModelData_Point(0, 0, 0), ModelData_Point(1, 1, 1)));
               }),
               R"({"a/~":{"min":[0.0,0.0,0.0],"max":[1.0,1.0,1.0]}})");
-    EXPECT_EQ(Extras([&](GLTFModelWG_PropertyTableConverter& c) { c(name, 0.1f); }),
-              R"({"x":0.10000000149011612})");
+    EXPECT_EQ(Extras([&](GLTFModelWG_PropertyTableConverter& c) { c(name, 0.1f); }), R"({"x":0.10000000149011612})");
     try {
         Extras([&](GLTFModelWG_PropertyTableConverter& c) {
             c(name, Base_UTF16String("text"));

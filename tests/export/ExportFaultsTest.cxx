@@ -50,8 +50,8 @@ void PrintTo(const WriteCase& c, std::ostream* os)
     *os << c.name;
 }
 
-void NoSettings(GLTF_Writer&) {}
-void NoCheck(const rapidjson::Document&) {}
+void NoSettings(GLTF_Writer&) { }
+void NoCheck(const rapidjson::Document&) { }
 
 ModelData_Model BoxModel(const TempFolder&)
 {
@@ -144,12 +144,20 @@ std::vector<WriteCase> Cases()
     using F = GLTF_WriterParameters::GLTFFormatType;
     std::vector<WriteCase> cases;
 
-    cases.push_back({"UnknownFormatAndExtension", BoxModel,
-                     [](GLTF_Writer& w) { w.Parameters().GLTFFormat() = static_cast<F>(7); }, "model.out",
-                     Outcome::Refused, {}, NoCheck});
-    cases.push_back({"UnknownFormatWithGlbTarget", BoxModel,
-                     [](GLTF_Writer& w) { w.Parameters().GLTFFormat() = static_cast<F>(7); }, "model.glb",
-                     Outcome::Written, {"model.glb"}, NoCheck});
+    cases.push_back({"UnknownFormatAndExtension",
+                     BoxModel,
+                     [](GLTF_Writer& w) { w.Parameters().GLTFFormat() = static_cast<F>(7); },
+                     "model.out",
+                     Outcome::Refused,
+                     {},
+                     NoCheck});
+    cases.push_back({"UnknownFormatWithGlbTarget",
+                     BoxModel,
+                     [](GLTF_Writer& w) { w.Parameters().GLTFFormat() = static_cast<F>(7); },
+                     "model.glb",
+                     Outcome::Written,
+                     {"model.glb"},
+                     NoCheck});
 
     cases.push_back({"StaleInstanceDataIsDropped",
                      [](const TempFolder&) {
@@ -166,7 +174,9 @@ std::vector<WriteCase> Cases()
                          empty.SetPMI(note);
                          return MakeModel({empty, MakePart("box", {MakeBoxMesh(1000.0)})});
                      },
-                     [](GLTF_Writer& w) { w.Parameters().WritePMI() = true; }, "model.glb", Outcome::Written,
+                     [](GLTF_Writer& w) { w.Parameters().WritePMI() = true; },
+                     "model.glb",
+                     Outcome::Written,
                      {"model.glb"},
                      [](const rapidjson::Document& json) {
                          ASSERT_EQ(json["nodes"].Size(), 1u);
@@ -183,12 +193,19 @@ std::vector<WriteCase> Cases()
     };
     cases.push_back({"OnlyShapesWithoutSegmentOrTriangle",
                      [nothingToDraw](const TempFolder&) { return MakeModel({MakePart("flat", nothingToDraw())}); },
-                     NoSettings, "model.glb", Outcome::Refused, {}, NoCheck});
+                     NoSettings,
+                     "model.glb",
+                     Outcome::Refused,
+                     {},
+                     NoCheck});
     cases.push_back({"ShapesWithoutSegmentOrTriangleGetNoMesh",
                      [nothingToDraw](const TempFolder&) {
                          return MakeModel({MakePart("flat", nothingToDraw()), MakePart("box", {MakeBoxMesh(1.0)})});
                      },
-                     NoSettings, "model.glb", Outcome::Written, {"model.glb"},
+                     NoSettings,
+                     "model.glb",
+                     Outcome::Written,
+                     {"model.glb"},
                      [](const rapidjson::Document& json) { EXPECT_EQ(json["meshes"].Size(), 1u); }});
 
     cases.push_back({"DegenerateTrianglesAreWrittenPlainly",
@@ -198,7 +215,10 @@ std::vector<WriteCase> Cases()
                          degenerate.AddCoordinates(corners, 3);
                          return MakeModel({MakePart("dot", {degenerate})});
                      },
-                     NoSettings, "model.glb", Outcome::Written, {"model.glb"},
+                     NoSettings,
+                     "model.glb",
+                     Outcome::Written,
+                     {"model.glb"},
                      [](const rapidjson::Document& json) {
                          const auto& primitive = FirstPrimitive(json);
                          EXPECT_FALSE(primitive.HasMember("extensions"));
@@ -208,7 +228,8 @@ std::vector<WriteCase> Cases()
                      // A triangle whose corners coincide is only worth a warning.
                      true});
 
-    cases.push_back({"CancelledWriteWritesNothing", BoxModel,
+    cases.push_back({"CancelledWriteWritesNothing",
+                     BoxModel,
                      [](GLTF_Writer& w) {
                          w.ProgressStatus().SetObserver([](const Base_ProgressStatus& s) {
                              if (s.Value() > 0.0f) {
@@ -216,7 +237,10 @@ std::vector<WriteCase> Cases()
                              }
                          });
                      },
-                     "model.glb", Outcome::Refused, {}, NoCheck});
+                     "model.glb",
+                     Outcome::Refused,
+                     {},
+                     NoCheck});
 
     cases.push_back({"NoTextureSlotWithoutTextureCoordinates",
                      [](const TempFolder& folder) {
@@ -225,14 +249,17 @@ std::vector<WriteCase> Cases()
                          part.SetAppearance(Textured(folder.File("red.png")));
                          return MakeModel({part});
                      },
-                     NoSettings, "model.glb", Outcome::Written, {"model.glb", "red.png"},
+                     NoSettings,
+                     "model.glb",
+                     Outcome::Written,
+                     {"model.glb", "red.png"},
                      [](const rapidjson::Document& json) {
                          ASSERT_EQ(json["materials"].Size(), 2u);
                          const auto& textured = json["materials"][FirstPrimitive(json, 0)["material"].GetUint()];
                          const auto& plain = json["materials"][FirstPrimitive(json, 1)["material"].GetUint()];
                          EXPECT_TRUE(textured["pbrMetallicRoughness"].HasMember("baseColorTexture"));
-                         EXPECT_FALSE(plain.HasMember("pbrMetallicRoughness")
-                                      && plain["pbrMetallicRoughness"].HasMember("baseColorTexture"));
+                         EXPECT_FALSE(plain.HasMember("pbrMetallicRoughness") &&
+                                      plain["pbrMetallicRoughness"].HasMember("baseColorTexture"));
                      }});
 
     cases.push_back({"TimeOutsideTheCalendarKeepsItsSeconds",
@@ -243,17 +270,22 @@ std::vector<WriteCase> Cases()
                          part.AddProperties(properties);
                          return MakeModel({part});
                      },
-                     NoSettings, "model.gltf", Outcome::Written, {"model.bin", "model.gltf"},
+                     NoSettings,
+                     "model.gltf",
+                     Outcome::Written,
+                     {"model.bin", "model.gltf"},
                      [](const rapidjson::Document& json) {
                          EXPECT_STREQ(json["nodes"][0]["extras"]["when"].GetString(), "9223372036854775807");
                      }});
 
-    cases.push_back({"NotANumberInExtrasIsNull",
-                     [](const TempFolder&) { return PartWithProperty(std::nan("")); }, NoSettings, "model.glb",
-                     Outcome::Written, {"model.glb"},
-                     [](const rapidjson::Document& json) {
-                         EXPECT_TRUE(json["nodes"][0]["extras"]["value"].IsNull());
-                     }});
+    cases.push_back(
+        {"NotANumberInExtrasIsNull",
+         [](const TempFolder&) { return PartWithProperty(std::nan("")); },
+         NoSettings,
+         "model.glb",
+         Outcome::Written,
+         {"model.glb"},
+         [](const rapidjson::Document& json) { EXPECT_TRUE(json["nodes"][0]["extras"]["value"].IsNull()); }});
     cases.push_back({"NotANumberInPositionsFailsLoudly",
                      [](const TempFolder&) {
                          const ModelData_Point corners[] = {{std::nan(""), 0, 0}, {1, 0, 0}, {0, 1, 0}};
@@ -261,20 +293,33 @@ std::vector<WriteCase> Cases()
                          triangle.AddCoordinates(corners, 3);
                          return MakeModel({MakePart("bad", {triangle})});
                      },
-                     [](GLTF_Writer& w) { w.Parameters().UseDracoCompression() = false; }, "model.glb",
-                     Outcome::Throws, {}, NoCheck});
+                     [](GLTF_Writer& w) { w.Parameters().UseDracoCompression() = false; },
+                     "model.glb",
+                     Outcome::Throws,
+                     {},
+                     NoCheck});
 
     cases.push_back({"NormalsAreWrittenUnitLength",
-                     [](const TempFolder&) { return TriangleWith({{0, 0, 2}, {0, 0, 3}, {0, 0, 0.5f}}, {}); },
-                     Plain, "model.glb", Outcome::Written, {"model.glb"},
+                     [](const TempFolder&) {
+                         return TriangleWith({{0, 0, 2}, {0, 0, 3}, {0, 0, 0.5f}}, {});
+                     },
+                     Plain,
+                     "model.glb",
+                     Outcome::Written,
+                     {"model.glb"},
                      [](const rapidjson::Document& json) {
                          EXPECT_EQ(AttributeAccessor(json, "NORMAL")["max"][2].GetDouble(), 1.0);
                          EXPECT_EQ(AttributeAccessor(json, "NORMAL")["min"][2].GetDouble(), 1.0);
                      }});
     for (const auto& [name, settings] : {std::make_pair("Plain", &Plain), std::make_pair("Draco", &NoSettings)}) {
         cases.push_back({std::string("NormalsWithoutDirectionAreLeftOut") + name,
-                         [](const TempFolder&) { return TriangleWith({{0, 0, 1}, {0, 0, 0}, {NAN, 0, 1}}, {}); },
-                         settings, "model.glb", Outcome::Written, {"model.glb"},
+                         [](const TempFolder&) {
+                             return TriangleWith({{0, 0, 1}, {0, 0, 0}, {NAN, 0, 1}}, {});
+                         },
+                         settings,
+                         "model.glb",
+                         Outcome::Written,
+                         {"model.glb"},
                          [](const rapidjson::Document& json) {
                              EXPECT_FALSE(FirstPrimitive(json)["attributes"].HasMember("NORMAL"));
                          }});
@@ -283,7 +328,10 @@ std::vector<WriteCase> Cases()
                      [](const TempFolder&) {
                          return TriangleWith({}, {{2, 0.5f, 0, 1}, {0, -1, 0, 1}, {0, 0, 1, 1.5f}});
                      },
-                     Plain, "model.glb", Outcome::Written, {"model.glb"},
+                     Plain,
+                     "model.glb",
+                     Outcome::Written,
+                     {"model.glb"},
                      [](const rapidjson::Document& json) {
                          const auto& colors = AttributeAccessor(json, "COLOR_0");
                          EXPECT_EQ(colors["max"][0].GetDouble(), 1.0);
@@ -291,16 +339,24 @@ std::vector<WriteCase> Cases()
                          EXPECT_EQ(colors["max"][3].GetDouble(), 1.0);
                      }});
 
-    cases.push_back({"TextTargetNamedLikeItsBuffer", BoxModel,
-                     [](GLTF_Writer& w) { w.Parameters().GLTFFormat() = GLTF_WriterParameters::Text; }, "model.bin",
-                     Outcome::Refused, {}, NoCheck});
+    cases.push_back({"TextTargetNamedLikeItsBuffer",
+                     BoxModel,
+                     [](GLTF_Writer& w) { w.Parameters().GLTFFormat() = GLTF_WriterParameters::Text; },
+                     "model.bin",
+                     Outcome::Refused,
+                     {},
+                     NoCheck});
 
-    cases.push_back({"SelectedRepresentationThatIsNotPolygonal", BoxModel,
+    cases.push_back({"SelectedRepresentationThatIsNotPolygonal",
+                     BoxModel,
                      [](GLTF_Writer& w) {
                          w.Parameters().RepresentationSelector() =
                              std::make_shared<ModelData_BRepRepresentationSelector>();
                      },
-                     "model.glb", Outcome::Refused, {}, NoCheck});
+                     "model.glb",
+                     Outcome::Refused,
+                     {},
+                     NoCheck});
 
     cases.push_back({"FileTextureWithoutPathAddsNoImage",
                      [](const TempFolder&) {
@@ -308,7 +364,10 @@ std::vector<WriteCase> Cases()
                          part.SetAppearance(Textured(""));
                          return MakeModel({part});
                      },
-                     NoSettings, "model.glb", Outcome::Written, {"model.glb"},
+                     NoSettings,
+                     "model.glb",
+                     Outcome::Written,
+                     {"model.glb"},
                      [](const rapidjson::Document& json) {
                          EXPECT_FALSE(json.HasMember("images"));
                          EXPECT_FALSE(json.HasMember("samplers"));
@@ -323,7 +382,10 @@ std::vector<WriteCase> Cases()
                          part.SetAppearance(appearance);
                          return MakeModel({part});
                      },
-                     NoSettings, "model.glb", Outcome::Written, {"model.glb"},
+                     NoSettings,
+                     "model.glb",
+                     Outcome::Written,
+                     {"model.glb"},
                      [](const rapidjson::Document& json) {
                          const auto& factor = json["materials"][0]["pbrMetallicRoughness"]["baseColorFactor"];
                          EXPECT_EQ(factor[0].GetDouble(), 1.0);
@@ -333,7 +395,10 @@ std::vector<WriteCase> Cases()
 
     cases.push_back({"PngImageDeclaresItsMediaType",
                      [](const TempFolder& folder) { return TexturedPart(folder, "tex.png", MakePng(2, 0, 0, 255)); },
-                     NoSettings, "model.glb", Outcome::Written, {"model.glb", "tex.png"},
+                     NoSettings,
+                     "model.glb",
+                     Outcome::Written,
+                     {"model.glb", "tex.png"},
                      [](const rapidjson::Document& json) {
                          EXPECT_EQ(FirstImageUri(json).rfind("data:image/png;base64,", 0), 0u);
                      }});
@@ -341,14 +406,20 @@ std::vector<WriteCase> Cases()
                      [](const TempFolder& folder) {
                          return TexturedPart(folder, "tex.jpg", std::string("\xFF\xD8\xFF\xE0 not a whole image"));
                      },
-                     NoSettings, "model.glb", Outcome::Written, {"model.glb", "tex.jpg"},
+                     NoSettings,
+                     "model.glb",
+                     Outcome::Written,
+                     {"model.glb", "tex.jpg"},
                      [](const rapidjson::Document& json) {
                          EXPECT_EQ(FirstImageUri(json).rfind("data:image/jpeg;base64,", 0), 0u);
                      },
                      false});
     cases.push_back({"OtherImageBytesKeepTheOctetStreamPrefix",
                      [](const TempFolder& folder) { return TexturedPart(folder, "tex.bmp", "BM not png"); },
-                     NoSettings, "model.glb", Outcome::Written, {"model.glb", "tex.bmp"},
+                     NoSettings,
+                     "model.glb",
+                     Outcome::Written,
+                     {"model.glb", "tex.bmp"},
                      [](const rapidjson::Document& json) {
                          EXPECT_EQ(FirstImageUri(json).rfind("data:application/octet-stream;base64,", 0), 0u);
                      },
@@ -356,11 +427,10 @@ std::vector<WriteCase> Cases()
     return cases;
 }
 
-class WriterCases : public testing::TestWithParam<WriteCase>
-{
-};
+class GLTF_WriterFaultsTest : public testing::TestWithParam<WriteCase>
+{ };
 
-TEST_P(WriterCases, GiveTheExpectedFiles)
+TEST_P(GLTF_WriterFaultsTest, GiveTheExpectedFiles)
 {
     const WriteCase& c = GetParam();
     TempFolder folder;
@@ -386,7 +456,7 @@ TEST_P(WriterCases, GiveTheExpectedFiles)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, WriterCases, testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Cases, GLTF_WriterFaultsTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
 
 }

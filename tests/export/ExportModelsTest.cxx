@@ -42,7 +42,7 @@ const rapidjson::Value& AccessorOf(const rapidjson::Document& json, const rapidj
     return json["accessors"][primitive["attributes"][attribute].GetUint()];
 }
 
-TEST(ExportModels, BRepBoxIsMeshedOnWrite)
+TEST(GLTF_WriterTest, BRepBoxIsMeshedOnWrite)
 {
     ModelData_Part part("box");
     part.AddRepresentation(ModelData_BRepRepresentation(BRepPrimAPI_MakeBox(1000.0, 2000.0, 3000.0).Shape()));
@@ -62,7 +62,7 @@ TEST(ExportModels, BRepBoxIsMeshedOnWrite)
     ORBEL_EXPECT_VALID_GLTF({folder.File("box.glb")});
 }
 
-TEST(ExportModels, InstancedAssemblySharesTheAccessorsOfItsPart)
+TEST(GLTF_WriterTest, InstancedAssemblySharesTheAccessorsOfItsPart)
 {
     const auto part = MakePart("bolt", {MakeBoxMesh(10.0)});
     ModelData_Assembly assembly("frame");
@@ -84,8 +84,8 @@ TEST(ExportModels, InstancedAssemblySharesTheAccessorsOfItsPart)
         std::set<std::string> positions;
         for (unsigned i = 1; i <= 3; ++i) {
             const auto& primitive = PrimitiveOf(json, json["nodes"][i]);
-            positions.insert(std::to_string(primitive["attributes"]["POSITION"].GetUint()) + "/"
-                             + std::to_string(primitive["indices"].GetUint()));
+            positions.insert(std::to_string(primitive["attributes"]["POSITION"].GetUint()) + "/" +
+                             std::to_string(primitive["indices"].GetUint()));
         }
         EXPECT_EQ(positions.size(), 1u);
         EXPECT_EQ(json["accessors"].Size(), 2u);
@@ -97,7 +97,7 @@ TEST(ExportModels, InstancedAssemblySharesTheAccessorsOfItsPart)
     }
 }
 
-TEST(ExportModels, PolylinesBecomeLineSegments)
+TEST(GLTF_WriterTest, PolylinesBecomeLineSegments)
 {
     const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(1500, -250, 0),
                                        ModelData_Point(1500, 0, 0), ModelData_Point(0, 0, 1000)},
@@ -116,7 +116,7 @@ TEST(ExportModels, PolylinesBecomeLineSegments)
     ORBEL_EXPECT_VALID_GLTF({folder.File("wire.gltf")});
 }
 
-TEST(ExportModels, ColoursAndATexture)
+TEST(GLTF_WriterTest, ColoursAndATexture)
 {
     TempFolder folder;
     std::ofstream(folder.File("red.png"), std::ios::binary) << MakePng(4, 255, 0, 0);
@@ -159,7 +159,7 @@ TEST(ExportModels, ColoursAndATexture)
     }
 }
 
-TEST(ExportModels, ExtrasOfEveryKind)
+TEST(GLTF_WriterTest, ExtrasOfEveryKind)
 {
     ModelData_PropertyTable instanceProperties;
     instanceProperties.Add("count", 3);
@@ -168,7 +168,9 @@ TEST(ExportModels, ExtrasOfEveryKind)
     partProperties.Add("big", 1LL << 40);
     partProperties.Add("ratio", 0.5f);
     partProperties.Add("length", 12.25);
-    partProperties.Add("label", Base_UTF16String("fl\xC3\xBC" "gel"));
+    partProperties.Add("label",
+                       Base_UTF16String("fl\xC3\xBC"
+                                        "gel"));
     partProperties.Add("made", ModelData_PropertyTable::TimeType{86400 * 365});
     partProperties.Add("a/b~c", ModelData_Point(1, 2, 3));
     partProperties.Add("bounds", ModelData_Box(ModelData_Point(0, 0, 0), ModelData_Point(4, 5, 6)));
@@ -188,7 +190,9 @@ TEST(ExportModels, ExtrasOfEveryKind)
     EXPECT_EQ(extras["big"].GetInt64(), 1LL << 40);
     EXPECT_DOUBLE_EQ(extras["ratio"].GetDouble(), 0.5);
     EXPECT_DOUBLE_EQ(extras["length"].GetDouble(), 12.25);
-    EXPECT_STREQ(extras["label"].GetString(), "fl\xC3\xBC" "gel");
+    EXPECT_STREQ(extras["label"].GetString(),
+                 "fl\xC3\xBC"
+                 "gel");
     EXPECT_EQ(std::string(extras["made"].GetString()).size(), 19u);
     ASSERT_TRUE(extras["a/b~c"].IsArray());
     EXPECT_DOUBLE_EQ(extras["a/b~c"][2].GetDouble(), 3.0);
@@ -199,7 +203,7 @@ TEST(ExportModels, ExtrasOfEveryKind)
     ORBEL_EXPECT_VALID_GLTF({folder.File("tagged.gltf")});
 }
 
-TEST(ExportModels, MirroredInstanceKeepsItsFacesOnReadBack)
+TEST(GLTF_WriterTest, MirroredInstanceKeepsItsFacesOnReadBack)
 {
     ModelData_Transformation mirror;
     mirror.SetRotation(ModelData_Axis1Placement(ModelData_Point(0, 0, 0), ModelData_Direction(1, 0, 0)), M_PI / 2);
@@ -220,7 +224,7 @@ TEST(ExportModels, MirroredInstanceKeepsItsFacesOnReadBack)
     }
 }
 
-TEST(ExportModels, YUpIsAppliedOncePerWrite)
+TEST(GLTF_WriterTest, YUpIsAppliedOncePerWrite)
 {
     const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(0, 0, 1000)}});
     const auto model = MakeModel({MakePart("mast", {lines})});
@@ -249,7 +253,7 @@ ModelData_PMITable Annotation(const char* name)
     return table;
 }
 
-TEST(ExportModels, NodesOfPartsShapesAndPMI)
+TEST(GLTF_WriterTest, NodesOfPartsShapesAndPMI)
 {
     auto shapes = MakePart("", {MakeBoxMesh(1.0), MakeBoxMesh(2.0), MakeBoxMesh(3.0)});
     ModelData_Assembly assembly("housing");

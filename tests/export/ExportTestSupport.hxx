@@ -118,8 +118,8 @@ inline ValidationReport ValidateGltf(const std::vector<std::string>& files)
         int errors = 0;
         int warnings = 0;
         const auto colon = line.rfind(": ");
-        if (line.rfind("    ", 0) != 0 && colon != std::string::npos
-            && std::sscanf(line.c_str() + colon + 2, "%d errors, %d warnings", &errors, &warnings) == 2) {
+        if (line.rfind("    ", 0) != 0 && colon != std::string::npos &&
+            std::sscanf(line.c_str() + colon + 2, "%d errors, %d warnings", &errors, &warnings) == 2) {
             report.errors += errors;
             report.warnings += warnings;
         }
@@ -129,16 +129,16 @@ inline ValidationReport ValidateGltf(const std::vector<std::string>& files)
 
 // Every written file must be valid glTF 2.0; warnings are shown, not failed.
 // Skips the rest of the test when the validator is not installed.
-#define ORBEL_EXPECT_VALID_GLTF(...)                                                                        \
-    do {                                                                                                    \
-        const auto validation = ::orbel::test::ValidateGltf(__VA_ARGS__);                                   \
-        if (!validation.available) {                                                                        \
-            GTEST_SKIP() << "glTF validator unavailable, conformance not checked: " << validation.output;  \
-        }                                                                                                   \
-        EXPECT_EQ(validation.errors, 0) << validation.output;                                               \
-        if (validation.warnings > 0) {                                                                      \
-            std::cout << validation.output;                                                                 \
-        }                                                                                                   \
+#define ORBEL_EXPECT_VALID_GLTF(...)                                                                                   \
+    do {                                                                                                               \
+        const auto validation = ::orbel::test::ValidateGltf(__VA_ARGS__);                                              \
+        if (!validation.available) {                                                                                   \
+            GTEST_SKIP() << "glTF validator unavailable, conformance not checked: " << validation.output;              \
+        }                                                                                                              \
+        EXPECT_EQ(validation.errors, 0) << validation.output;                                                          \
+        if (validation.warnings > 0) {                                                                                 \
+            std::cout << validation.output;                                                                            \
+        }                                                                                                              \
     } while (false)
 
 // An axis-aligned box of the given size, 8 shared corners and 12 triangles,

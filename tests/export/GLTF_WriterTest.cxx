@@ -59,11 +59,10 @@ void PrintTo(const FormatCase& c, std::ostream* os)
     *os << c.target << " with format " << c.formatBefore;
 }
 
-class WriterFormat : public testing::TestWithParam<FormatCase>
-{
-};
+class GLTF_WriterFormatTest : public testing::TestWithParam<FormatCase>
+{ };
 
-TEST_P(WriterFormat, TargetExtensionChoosesTheFiles)
+TEST_P(GLTF_WriterFormatTest, TargetExtensionChoosesTheFiles)
 {
     const FormatCase& c = GetParam();
     TempFolder folder;
@@ -84,14 +83,14 @@ TEST_P(WriterFormat, TargetExtensionChoosesTheFiles)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, WriterFormat,
+    Cases, GLTF_WriterFormatTest,
     testing::Values(FormatCase{Format::Binary, "model.gltf", {"model.bin", "model.gltf"}, false, Format::Text},
                     FormatCase{Format::Text, "model.glb", {"model.glb"}, true, Format::Binary},
                     FormatCase{Format::Binary, "MODEL.GLB", {"MODEL.GLB"}, true, Format::Binary},
                     FormatCase{Format::Binary, "model.out", {"model.out"}, true, Format::Binary},
                     FormatCase{Format::Text, "model.dat", {"model.bin", "model.dat"}, false, Format::Text}));
 
-TEST(Writer, BufferAndGeneratorOfEachFormat)
+TEST(GLTF_WriterTest, BufferAndGeneratorOfEachFormat)
 {
     TempFolder folder;
     ASSERT_TRUE(Write(BoxModel(), folder.File("model.gltf")));
@@ -116,7 +115,7 @@ TEST(Writer, BufferAndGeneratorOfEachFormat)
     EXPECT_NE(JsonText(folder.File("model.glb")).find("\n    \"asset\""), std::string::npos);
 }
 
-TEST(Writer, WriteFileBeforeTransferWritesNothingButSetsTheFormat)
+TEST(GLTF_WriterTest, WriteFileBeforeTransferWritesNothingButSetsTheFormat)
 {
     TempFolder folder;
     GLTF_Writer writer;
@@ -125,7 +124,7 @@ TEST(Writer, WriteFileBeforeTransferWritesNothingButSetsTheFormat)
     EXPECT_EQ(writer.Parameters().GLTFFormat(), Format::Text);
 }
 
-TEST(Writer, EmptyTransferKeepsTheEarlierModel)
+TEST(GLTF_WriterTest, EmptyTransferKeepsTheEarlierModel)
 {
     TempFolder folder;
     GLTF_Writer writer;
@@ -135,7 +134,7 @@ TEST(Writer, EmptyTransferKeepsTheEarlierModel)
     EXPECT_EQ(ReadJson(folder.File("model.glb"))["meshes"].Size(), 1u);
 }
 
-TEST(Writer, ParametersAreSharedByCopies)
+TEST(GLTF_WriterTest, ParametersAreSharedByCopies)
 {
     GLTF_Writer writer;
     GLTF_WriterParameters copy = writer.Parameters();
@@ -145,7 +144,7 @@ TEST(Writer, ParametersAreSharedByCopies)
     EXPECT_FALSE(writer.Parameters().UseDracoCompression());
 }
 
-TEST(Writer, DracoIsDeclaredEvenWithoutTriangles)
+TEST(GLTF_WriterTest, DracoIsDeclaredEvenWithoutTriangles)
 {
     TempFolder folder;
     const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(1000, 0, 0)}});
@@ -160,7 +159,7 @@ TEST(Writer, DracoIsDeclaredEvenWithoutTriangles)
     ORBEL_EXPECT_VALID_GLTF({folder.File("wire.glb")});
 }
 
-TEST(Writer, CancellationDuringTheLastPartWritesNothing)
+TEST(GLTF_WriterTest, CancellationDuringTheLastPartWritesNothing)
 {
     TempFolder folder;
     GLTF_Writer writer;
@@ -176,7 +175,7 @@ TEST(Writer, CancellationDuringTheLastPartWritesNothing)
     EXPECT_TRUE(folder.Files().empty());
 }
 
-TEST(Writer, TargetThatIsAFolderIsLoggedAndFails)
+TEST(GLTF_WriterTest, TargetThatIsAFolderIsLoggedAndFails)
 {
     TempFolder folder;
     std::filesystem::create_directory(folder.File("model.glb"));
@@ -187,7 +186,7 @@ TEST(Writer, TargetThatIsAFolderIsLoggedAndFails)
         << log.lines[0];
 }
 
-TEST(Writer, SecondFileThatCannotBeMappedLeavesTheFirst)
+TEST(GLTF_WriterTest, SecondFileThatCannotBeMappedLeavesTheFirst)
 {
     TempFolder folder;
     std::filesystem::create_directory(folder.File("model.gltf"));
@@ -198,7 +197,7 @@ TEST(Writer, SecondFileThatCannotBeMappedLeavesTheFirst)
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("model.bin")));
 }
 
-TEST(Writer, FolderUnderARegularFileFailsWithoutMessage)
+TEST(GLTF_WriterTest, FolderUnderARegularFileFailsWithoutMessage)
 {
     TempFolder folder;
     std::ofstream(folder.File("plain")) << "not a folder";

@@ -44,8 +44,13 @@ inline std::string MakePng(uint32_t size, uint8_t red, uint8_t green, uint8_t bl
         b = (b + a) % 65521u;
     }
     const auto length = static_cast<uint16_t>(pixels.size());
-    std::string zlib = {'\x78', '\x01', '\x01', static_cast<char>(length & 0xFF), static_cast<char>(length >> 8),
-                        static_cast<char>(~length & 0xFF), static_cast<char>((~length >> 8) & 0xFF)};
+    std::string zlib = {'\x78',
+                        '\x01',
+                        '\x01',
+                        static_cast<char>(length & 0xFF),
+                        static_cast<char>(length >> 8),
+                        static_cast<char>(~length & 0xFF),
+                        static_cast<char>((~length >> 8) & 0xFF)};
     zlib += pixels + bigEndian((b << 16) | a);
 
     const std::string header = bigEndian(size) + bigEndian(size) + std::string{'\x08', '\x02', '\0', '\0', '\0'};

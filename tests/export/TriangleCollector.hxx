@@ -116,11 +116,12 @@ inline std::vector<Triangle> Canonical(std::vector<Triangle> triangles, double s
     };
     for (auto& triangle : triangles) {
         const auto first = std::min_element(triangle.begin(), triangle.end(),
-                                             [&](const Corner& a, const Corner& b) { return key(a) < key(b); });
+                                            [&](const Corner& a, const Corner& b) { return key(a) < key(b); });
         std::rotate(triangle.begin(), first, triangle.end());
     }
     std::sort(triangles.begin(), triangles.end(), [&](const Triangle& a, const Triangle& b) {
-        return std::array<Key, 3>{key(a[0]), key(a[1]), key(a[2])} < std::array<Key, 3>{key(b[0]), key(b[1]), key(b[2])};
+        return std::array<Key, 3>{key(a[0]), key(a[1]), key(a[2])} <
+            std::array<Key, 3>{key(b[0]), key(b[1]), key(b[2])};
     });
     return triangles;
 }

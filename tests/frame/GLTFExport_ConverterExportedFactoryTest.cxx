@@ -44,20 +44,26 @@ const char* const SavedClassName = "class orbel::internal::GLTF_ReaderParameters
 class ForeignReaderParameters : public Base_ReaderParameters
 {
 public:
-    explicit ForeignReaderParameters(internal::Base_ReaderParametersImpl* impl) : Base_ReaderParameters(impl) {}
+    explicit ForeignReaderParameters(internal::Base_ReaderParametersImpl* impl)
+        : Base_ReaderParameters(impl)
+    { }
 };
 
 class ForeignWriterParameters : public Base_WriterParameters
 {
 public:
-    explicit ForeignWriterParameters(internal::Base_WriterParametersImpl* impl) : Base_WriterParameters(impl) {}
+    explicit ForeignWriterParameters(internal::Base_WriterParametersImpl* impl)
+        : Base_WriterParameters(impl)
+    { }
 };
 
 // The module loaded the way the core loads a converter: by path, then the entry point by name.
 class ConverterModule
 {
 public:
-    ConverterModule() : myHandle(dlopen(ORBEL_GLTF_MODULE_PATH, RTLD_NOW | RTLD_LOCAL)) {}
+    ConverterModule()
+        : myHandle(dlopen(ORBEL_GLTF_MODULE_PATH, RTLD_NOW | RTLD_LOCAL))
+    { }
     ~ConverterModule()
     {
         if (myHandle) {
@@ -211,9 +217,18 @@ TEST_F(GLTFExport_ConverterExportedFactoryTest, RecognizesGltfAndGlbByExtensionI
         const char* path;
         bool recognized;
     } cases[] = {
-        {"model.gltf", true},     {"model.glb", true},      {"MODEL.GLB", true},     {"Scene.GlTf", true},
-        {"dir/sub/a.b.glb", true}, {"model.obj", false},    {"model.gltf.bak", false}, {"model.gl", false},
-        {"model", false},          {"gltf", false},         {"dir.gltf/model", false}, {"model.", false},
+        {"model.gltf", true},
+        {"model.glb", true},
+        {"MODEL.GLB", true},
+        {"Scene.GlTf", true},
+        {"dir/sub/a.b.glb", true},
+        {"model.obj", false},
+        {"model.gltf.bak", false},
+        {"model.gl", false},
+        {"model", false},
+        {"gltf", false},
+        {"dir.gltf/model", false},
+        {"model.", false},
         {"", false},
     };
     const auto recognizer = myFactory->CreateRecognizer();
@@ -384,8 +399,8 @@ TEST_F(GLTFExport_ConverterExportedFactoryTest, BufferOfAnotherClassLoadsAsFalse
     // A corrupt name length is refused before anything is allocated for the name.
     const std::string valid = ArchiveNamed(name);
     const size_t header = ArchiveHeaderSize();
-    const std::string hugeName = valid.substr(0, header) + SizeBytes(uint64_t(1) << 40)
-                                 + valid.substr(header + sizeof(uint64_t));
+    const std::string hugeName =
+        valid.substr(0, header) + SizeBytes(uint64_t(1) << 40) + valid.substr(header + sizeof(uint64_t));
     EXPECT_FALSE(myFactory->LoadReaderParameters(ToBuffer(hugeName)));
     ExpectFactoryReaderSettings(Base_LU_Inches, false);
 }

@@ -19,7 +19,7 @@ using namespace orbel;
 namespace {
 
 // The bytes of a binary archive holding the object, saved by reference.
-template<class T>
+template <class T>
 std::string SaveToArchive(const T& object)
 {
     std::ostringstream stream;

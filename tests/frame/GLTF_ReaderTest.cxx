@@ -1,13 +1,10 @@
 #include "TestTempDir.hxx"
 
-#include "GLTFBase_StreamReader.hxx"
 #include "GLTF_ReaderImpl.hxx"
 
 #include <GLTF_Reader.hxx>
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 using namespace orbel;
 using namespace orbel::internal;
@@ -24,9 +21,9 @@ std::string Document(const std::string& members)
 const std::string OneNode = R"("meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],)"
                             R"("accessors":[{"componentType":5126,"count":3,"type":"VEC3"}],)";
 
-} // namespace
+}
 
-TEST(GLTF_Reader, TransferBeforeAnyReadThrows)
+TEST(GLTF_ReaderTest, TransferBeforeAnyReadThrows)
 {
     GLTF_Reader reader;
     ModelData_Model model;
@@ -38,7 +35,7 @@ TEST(GLTF_Reader, TransferBeforeAnyReadThrows)
     }
 }
 
-TEST(GLTF_Reader, ScenesTable)
+TEST(GLTF_ReaderTest, ScenesTable)
 {
     TestTempDir dir;
     GLTF_Reader reader;
@@ -53,8 +50,9 @@ TEST(GLTF_Reader, ScenesTable)
     EXPECT_EQ(static_cast<int>(empty.OriginalLengthUnit()), 2);
     EXPECT_EQ(static_cast<int>(empty.OriginalAngleUnit()), 0);
 
-    const std::string twoScenes = Document(OneNode + R"("nodes":[{"mesh":0,"name":"first"},{"mesh":0,"name":"second"}],)"
-                                                     R"("scenes":[{"nodes":[0]},{"nodes":[1]}],"scene":1)");
+    const std::string twoScenes = Document(OneNode +
+                                           R"("nodes":[{"mesh":0,"name":"first"},{"mesh":0,"name":"second"}],)"
+                                           R"("scenes":[{"nodes":[0]},{"nodes":[1]}],"scene":1)");
     ASSERT_TRUE(reader.ReadFile(Base_UTF16String(dir.Write("two.gltf", twoScenes).c_str())));
     ModelData_Model scenes;
     EXPECT_TRUE(reader.Transfer(scenes));
@@ -70,7 +68,7 @@ TEST(GLTF_Reader, ScenesTable)
     EXPECT_THROW(reader.Transfer(scenes), Microsoft::glTF::GLTFException);
 }
 
-TEST(GLTF_Reader, Bookkeeping)
+TEST(GLTF_ReaderTest, Bookkeeping)
 {
     GLTF_ReaderImpl impl;
     EXPECT_FLOAT_EQ(impl.Weight(), 50.0f);
@@ -82,34 +80,4 @@ TEST(GLTF_Reader, Bookkeeping)
     const GLTF_Reader& constReader = reader;
     EXPECT_EQ(&reader.Parameters(), &constReader.Parameters());
     EXPECT_EQ(static_cast<int>(reader.Parameters().LengthUnit()), 2);
-}
-
-TEST(GLTFBase_StreamReader, OpensRegularFilesOnly)
-{
-    TestTempDir dir;
-    dir.Write("plain.bin", "abc");
-    dir.Write("caf\xC3\xA9.bin", "xyz");
-    std::filesystem::create_directory(dir.File("folder"));
-    // The folder as the path helper gives it, with its trailing separator.
-    const GLTFBase_StreamReader reader(Base_UTF16String((dir.Path().string() + "/").c_str()));
-    const struct
-    {
-        const char* uri;
-        const char* content;
-    } cases[] = {
-        {"plain.bin", "abc"}, {"caf\xC3\xA9.bin", "xyz"}, {"missing.bin", nullptr}, {"folder", nullptr},
-        {"../../../../../../../../../../dev/null", nullptr},
-    };
-    for (const auto& c : cases) {
-        const auto stream = reader.GetInputStream(std::string(c.uri));
-        ASSERT_NE(stream, nullptr) << c.uri;
-        if (c.content) {
-            std::string text;
-            *stream >> text;
-            EXPECT_EQ(text, c.content) << c.uri;
-        } else {
-            EXPECT_TRUE(stream->fail()) << c.uri;
-        }
-    }
-    EXPECT_FALSE(reader.GetInputStream(Base_UTF16String("plain.bin"))->fail());
 }

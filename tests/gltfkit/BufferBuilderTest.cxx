@@ -37,7 +37,7 @@ AccessorDesc Desc(AccessorType type, ComponentType componentType)
     return desc;
 }
 
-TEST(BufferBuilder, AlignsAfterAnOddLengthView)
+TEST(BufferBuilderTest, AlignsAfterAnOddLengthView)
 {
     Built built;
     const BufferView& raw = built.builder->AddBufferView("abc", 3);
@@ -47,7 +47,8 @@ TEST(BufferBuilder, AlignsAfterAnOddLengthView)
 
     const BufferView& view = built.builder->AddBufferView(BufferViewTarget::ArrayBuffer);
     EXPECT_EQ(view.byteOffset, 4u);
-    const Accessor& accessor = built.builder->AddAccessor(std::vector<float>{1.f, 2.f}, Desc(AccessorType::Vec2, ComponentType::Float));
+    const Accessor& accessor =
+        built.builder->AddAccessor(std::vector<float>{1.f, 2.f}, Desc(AccessorType::Vec2, ComponentType::Float));
     EXPECT_EQ(accessor.byteOffset, 0u);
     EXPECT_EQ(accessor.bufferViewId, view.id);
     EXPECT_EQ(view.byteLength, 8u);
@@ -63,29 +64,32 @@ TEST(BufferBuilder, AlignsAfterAnOddLengthView)
     EXPECT_EQ(document.buffers.Get("model").uri, "model.bin");
 }
 
-TEST(BufferBuilder, AccessorsAlignToTheirComponentSize)
+TEST(BufferBuilderTest, AccessorsAlignToTheirComponentSize)
 {
     Built built;
     built.builder->AddBufferView(BufferViewTarget::ElementArrayBuffer);
     built.builder->AddAccessor(std::vector<uint8_t>{1, 2, 3}, Desc(AccessorType::Scalar, ComponentType::UnsignedByte));
-    const Accessor& shorts = built.builder->AddAccessor(std::vector<uint16_t>{4}, Desc(AccessorType::Scalar, ComponentType::UnsignedShort));
+    const Accessor& shorts =
+        built.builder->AddAccessor(std::vector<uint16_t>{4}, Desc(AccessorType::Scalar, ComponentType::UnsignedShort));
     EXPECT_EQ(shorts.byteOffset, 4u);
-    const Accessor& ints = built.builder->AddAccessor(std::vector<uint32_t>{5}, Desc(AccessorType::Scalar, ComponentType::UnsignedInt));
+    const Accessor& ints =
+        built.builder->AddAccessor(std::vector<uint32_t>{5}, Desc(AccessorType::Scalar, ComponentType::UnsignedInt));
     EXPECT_EQ(ints.byteOffset, 8u);
     EXPECT_EQ(built.Bytes(), std::string("\x01\x02\x03\0\x04\0\0\0\x05\0\0\0", 12));
 }
 
-TEST(BufferBuilder, AccessorOverValuesHeldOutsideAVector)
+TEST(BufferBuilderTest, AccessorOverValuesHeldOutsideAVector)
 {
     Built built;
     built.builder->AddBufferView(BufferViewTarget::ElementArrayBuffer);
     const uint32_t values[] = {7, 8, 9};
-    const Accessor& accessor = built.builder->AddAccessor(values, 2, Desc(AccessorType::Scalar, ComponentType::UnsignedInt));
+    const Accessor& accessor =
+        built.builder->AddAccessor(values, 2, Desc(AccessorType::Scalar, ComponentType::UnsignedInt));
     EXPECT_EQ(accessor.count, 2u);
     EXPECT_EQ(built.Bytes(), std::string("\x07\0\0\0\x08\0\0\0", 8));
 }
 
-TEST(BufferBuilder, AccessorIdsComeFromTheGenerator)
+TEST(BufferBuilderTest, AccessorIdsComeFromTheGenerator)
 {
     Document document;
     Built built([&document](const BufferBuilder& builder) {
@@ -112,14 +116,15 @@ TEST(BufferBuilder, AccessorIdsComeFromTheGenerator)
     EXPECT_EQ(document.bufferViews.Get(1).id, "1");
 }
 
-TEST(BufferBuilder, DuplicateIdsThrowTheContainerText)
+TEST(BufferBuilderTest, DuplicateIdsThrowTheContainerText)
 {
     Built built([](const BufferBuilder&) { return std::string("same"); });
     built.builder->AddBufferView(BufferViewTarget::ElementArrayBuffer);
     built.builder->AddAccessor(std::vector<uint32_t>{1}, Desc(AccessorType::Scalar, ComponentType::UnsignedInt));
     const std::string duplicate = "key same already exists in IndexedContainer";
     EXPECT_EQ(KitTest::ThrownText([&] {
-                  built.builder->AddAccessor(std::vector<uint32_t>{2}, Desc(AccessorType::Scalar, ComponentType::UnsignedInt));
+                  built.builder->AddAccessor(std::vector<uint32_t>{2},
+                                             Desc(AccessorType::Scalar, ComponentType::UnsignedInt));
               }),
               duplicate);
 
@@ -132,7 +137,7 @@ TEST(BufferBuilder, DuplicateIdsThrowTheContainerText)
     EXPECT_EQ(built.builder->GetAccessorCount(), 1u);
 }
 
-TEST(BufferBuilder, OutputLeavesOutBuffersWithoutBytes)
+TEST(BufferBuilderTest, OutputLeavesOutBuffersWithoutBytes)
 {
     const auto streams = std::make_shared<KitTest::MemoryStreamWriter>();
     BufferBuilder builder(std::make_unique<GLTFResourceWriter>(streams));
@@ -147,7 +152,7 @@ TEST(BufferBuilder, OutputLeavesOutBuffersWithoutBytes)
     EXPECT_THROW(builder.Output(document), GLTFException); // a view without bytes
 }
 
-TEST(BufferBuilder, MatrixColumnsArePaddedAndReadBack)
+TEST(BufferBuilderTest, MatrixColumnsArePaddedAndReadBack)
 {
     Built built;
     built.builder->AddBufferView();
@@ -164,7 +169,7 @@ TEST(BufferBuilder, MatrixColumnsArePaddedAndReadBack)
               std::vector<uint8_t>({1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
-TEST(BufferBuilder, KeepsMinMaxAndNormalized)
+TEST(BufferBuilderTest, KeepsMinMaxAndNormalized)
 {
     Built built;
     built.builder->AddBufferView(BufferViewTarget::ArrayBuffer);
@@ -186,7 +191,7 @@ struct MisuseCase
     std::function<void(BufferBuilder&)> action;
 };
 
-TEST(BufferBuilder, MisuseThrows)
+TEST(BufferBuilderTest, MisuseThrows)
 {
     const auto floats = [](BufferBuilder& builder, std::vector<float> values, AccessorDesc desc) {
         builder.AddBufferView(BufferViewTarget::ArrayBuffer);
@@ -199,19 +204,61 @@ TEST(BufferBuilder, MisuseThrows)
     offset.byteOffset = 4;
     const MisuseCase cases[] = {
         {"view without buffer", [](BufferBuilder& b) { b.AddBufferView(); }},
-        {"accessor without view", [](BufferBuilder& b) { b.AddBuffer(); b.AddAccessor(std::vector<float>{1.f}, Desc(AccessorType::Scalar, ComponentType::Float)); }},
-        {"values of another type", [&](BufferBuilder& b) { b.AddBuffer(); b.AddBufferView(); b.AddAccessor(std::vector<uint32_t>{1}, vec3); }},
-        {"no elements", [&](BufferBuilder& b) { b.AddBuffer(); floats(b, {}, vec3); }},
-        {"partial element", [&](BufferBuilder& b) { b.AddBuffer(); floats(b, {1.f, 2.f}, vec3); }},
-        {"min of the wrong length", [&](BufferBuilder& b) { b.AddBuffer(); floats(b, {1.f, 2.f, 3.f}, badMin); }},
-        {"byte offset given", [&](BufferBuilder& b) { b.AddBuffer(); floats(b, {1.f, 2.f, 3.f}, offset); }},
-        {"second accessor in a vertex view", [&](BufferBuilder& b) { b.AddBuffer(); floats(b, {1.f, 2.f, 3.f}, vec3); b.AddAccessor(std::vector<float>{1.f, 2.f, 3.f}, vec3); }},
-        {"empty data view", [](BufferBuilder& b) { b.AddBuffer(); b.AddBufferView("", 0); }},
-        {"bad byte stride", [](BufferBuilder& b) { b.AddBuffer(); b.AddBufferView("abcdef", 6, size_t(6)); }},
-        {"accessor after a data view", [&](BufferBuilder& b) { b.AddBuffer(); b.AddBufferView("abcd", 4); b.AddAccessor(std::vector<float>{1.f, 2.f, 3.f}, vec3); }},
+        {"accessor without view",
+         [](BufferBuilder& b) {
+             b.AddBuffer();
+             b.AddAccessor(std::vector<float>{1.f}, Desc(AccessorType::Scalar, ComponentType::Float));
+         }},
+        {"values of another type",
+         [&](BufferBuilder& b) {
+             b.AddBuffer();
+             b.AddBufferView();
+             b.AddAccessor(std::vector<uint32_t>{1}, vec3);
+         }},
+        {"no elements",
+         [&](BufferBuilder& b) {
+             b.AddBuffer();
+             floats(b, {}, vec3);
+         }},
+        {"partial element",
+         [&](BufferBuilder& b) {
+             b.AddBuffer();
+             floats(b, {1.f, 2.f}, vec3);
+         }},
+        {"min of the wrong length",
+         [&](BufferBuilder& b) {
+             b.AddBuffer();
+             floats(b, {1.f, 2.f, 3.f}, badMin);
+         }},
+        {"byte offset given",
+         [&](BufferBuilder& b) {
+             b.AddBuffer();
+             floats(b, {1.f, 2.f, 3.f}, offset);
+         }},
+        {"second accessor in a vertex view",
+         [&](BufferBuilder& b) {
+             b.AddBuffer();
+             floats(b, {1.f, 2.f, 3.f}, vec3);
+             b.AddAccessor(std::vector<float>{1.f, 2.f, 3.f}, vec3);
+         }},
+        {"empty data view",
+         [](BufferBuilder& b) {
+             b.AddBuffer();
+             b.AddBufferView("", 0);
+         }},
+        {"bad byte stride",
+         [](BufferBuilder& b) {
+             b.AddBuffer();
+             b.AddBufferView("abcdef", 6, size_t(6));
+         }},
+        {"accessor after a data view",
+         [&](BufferBuilder& b) {
+             b.AddBuffer();
+             b.AddBufferView("abcd", 4);
+             b.AddAccessor(std::vector<float>{1.f, 2.f, 3.f}, vec3);
+         }},
     };
-    for (const MisuseCase& test : cases)
-    {
+    for (const MisuseCase& test : cases) {
         SCOPED_TRACE(test.name);
         BufferBuilder builder(std::make_unique<GLTFResourceWriter>(std::make_shared<KitTest::MemoryStreamWriter>()));
         EXPECT_THROW(test.action(builder), GLTFException);
@@ -221,4 +268,4 @@ TEST(BufferBuilder, MisuseThrows)
     EXPECT_THROW(withoutWriter.GetResourceWriter(), GLTFException);
 }
 
-} // namespace
+}

@@ -80,7 +80,7 @@ const std::string FullDocument = R"({
 }
 )";
 
-} // namespace
+}
 
 TEST(DeserializeTest, BuildsEveryMemberWithIdsAndDefaults)
 {
@@ -145,7 +145,8 @@ TEST(DeserializeTest, BuildsEveryMemberWithIdsAndDefaults)
     EXPECT_EQ(material.pbrMetallicRoughness.baseColorFactor, (Color4{0.5f, 0.25f, 1, 1}));
     EXPECT_EQ(material.pbrMetallicRoughness.metallicFactor, 0.0f);
     EXPECT_EQ(material.pbrMetallicRoughness.baseColorTexture.texCoord, 1u);
-    const auto& transform = material.pbrMetallicRoughness.baseColorTexture.GetExtension<KHR::Textures::TextureTransform>();
+    const auto& transform =
+        material.pbrMetallicRoughness.baseColorTexture.GetExtension<KHR::Textures::TextureTransform>();
     EXPECT_EQ(transform.offset, (Vector2{0.5f, 0}));
     EXPECT_EQ(transform.scale, (Vector2{2, 3}));
     EXPECT_EQ(transform.texCoord.Get(), 2u);
@@ -209,11 +210,11 @@ TEST(DeserializeTest, AcceptsWhatTheStandardAllows)
         Gltf(R"("animations":[{"channels":[{"sampler":0,"target":{"path":1,"path":"translation"}}],
              "samplers":[{"input":1,"output":0}]}])"),
         Gltf(R"("nodes":[{"extensions":{"X":1,"X":{}}}])"),
-        Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":"x","POSITION":0},"targets":[{"NORMAL":-1,"NORMAL":1}],
+        Gltf(
+            R"("meshes":[{"primitives":[{"attributes":{"POSITION":"x","POSITION":0},"targets":[{"NORMAL":-1,"NORMAL":1}],
              "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{"POSITION":"x","POSITION":2}}}}]}])"),
     };
-    for (const std::string& json : accepted)
-    {
+    for (const std::string& json : accepted) {
         EXPECT_NO_THROW(Read(json)) << json;
     }
     EXPECT_EQ(Read(Gltf(R"("nodes":[{"mesh":-1,"mesh":0}])")).nodes.Get("0").meshId, "0") << "the last name counts";
@@ -224,13 +225,18 @@ TEST(DeserializeTest, AcceptsWhatTheStandardAllows)
     EXPECT_EQ(repeated.materials.Get("0").emissiveTexture.index, "2");
     const MeshPrimitive primitive = Read(Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":"x","POSITION":0},
         "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{"POSITION":-1,"POSITION":2}}}}]}])"))
-                                        .meshes.Get("0").primitives[0];
+                                        .meshes.Get("0")
+                                        .primitives[0];
     EXPECT_EQ(primitive.attributes.at("POSITION"), "0");
     EXPECT_EQ(primitive.GetExtension<KHR::MeshPrimitives::DracoMeshCompression>().attributes.at("POSITION"), 2u);
     EXPECT_EQ(Read(Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
         "extensions":{"KHR_draco_mesh_compression":{"bufferView":1,"attributes":{"POSITION":0}}}}]}])"))
-                  .meshes.Get("0").primitives[0].GetExtension<KHR::MeshPrimitives::DracoMeshCompression>().bufferViewId,
-              "1") << "registration does not depend on extensionsUsed";
+                  .meshes.Get("0")
+                  .primitives[0]
+                  .GetExtension<KHR::MeshPrimitives::DracoMeshCompression>()
+                  .bufferViewId,
+              "1")
+        << "registration does not depend on extensionsUsed";
 }
 
 TEST(DeserializeTest, ObjectsOfManyMembersWithRepeatedNames)
@@ -239,14 +245,13 @@ TEST(DeserializeTest, ObjectsOfManyMembersWithRepeatedNames)
     const int count = 100000;
     std::string members;
     std::string overridden;
-    for (int i = 0; i < count; ++i)
-    {
+    for (int i = 0; i < count; ++i) {
         members += "\"m" + std::to_string(i) + "\":1,";
         overridden += "\"m" + std::to_string(i) + "\":\"x\",";
     }
-    const Document document = Read(Gltf(R"("nodes":[{"mesh":"x",)" + members + R"("mesh":3}],)" +
-                                        R"("meshes":[{"primitives":[{"attributes":{)" + overridden + members +
-                                        R"("POSITION":0}}]}])"));
+    const Document document =
+        Read(Gltf(R"("nodes":[{"mesh":"x",)" + members + R"("mesh":3}],)" +
+                  R"("meshes":[{"primitives":[{"attributes":{)" + overridden + members + R"("POSITION":0}}]}])"));
     EXPECT_EQ(document.nodes.Get("0").meshId, "3");
     EXPECT_EQ(document.meshes.Get("0").primitives[0].attributes.size(), size_t(count) + 1);
 }
@@ -262,7 +267,11 @@ TEST(DeserializeTest, WithoutHandlersExtensionsAreKeptAsText)
 
 TEST(DeserializeTest, RefusesWhatIsNotValidGltf)
 {
-    enum Kind { Parse, Validation };
+    enum Kind
+    {
+        Parse,
+        Validation
+    };
     const struct
     {
         std::string json;
@@ -307,9 +316,11 @@ TEST(DeserializeTest, RefusesWhatIsNotValidGltf)
         {Gltf(R"("accessors":[{"componentType":5126,"count":1,"type":"SCALAR","byteOffset":4}])"), Validation},
         {Gltf(R"("accessors":[{"componentType":5126,"count":1,"type":"SCALAR","min":[]}])"), Validation},
         {Gltf(R"("accessors":[{"componentType":5126,"count":1,"type":"SCALAR","sparse":{"count":1,
-              "indices":{"bufferView":0,"componentType":5126},"values":{"bufferView":0}}}])"), Validation},
+              "indices":{"bufferView":0,"componentType":5126},"values":{"bufferView":0}}}])"),
+         Validation},
         {Gltf(R"("accessors":[{"componentType":5126,"count":1,"type":"SCALAR","sparse":{"count":1,
-              "indices":{"bufferView":0,"componentType":5121}}}])"), Validation},
+              "indices":{"bufferView":0,"componentType":5121}}}])"),
+         Validation},
         {Gltf(R"("materials":[{"alphaMode":"opaque"}])"), Validation},
         {Gltf(R"("materials":[{"alphaCutoff":0.5}])"), Validation},
         {Gltf(R"("materials":[{"alphaMode":"MASK","alphaCutoff":-1}])"), Validation},
@@ -321,9 +332,11 @@ TEST(DeserializeTest, RefusesWhatIsNotValidGltf)
         {Gltf(R"("materials":[{"emissiveTexture":{"index":0,"texCoord":-1}}])"), Validation},
         {Gltf(R"("cameras":[{"type":"fisheye"}])"), Validation},
         {Gltf(R"("cameras":[{"type":"perspective","perspective":{"yfov":1,"znear":1},
-              "orthographic":{"xmag":1,"ymag":1,"zfar":1,"znear":0}}])"), Validation},
+              "orthographic":{"xmag":1,"ymag":1,"zfar":1,"znear":0}}])"),
+         Validation},
         {Gltf(R"("cameras":[{"type":"perspective","perspective":{"yfov":0,"znear":1}}])"), Validation},
-        {Gltf(R"("cameras":[{"type":"orthographic","orthographic":{"xmag":0,"ymag":1,"zfar":1,"znear":0}}])"), Validation},
+        {Gltf(R"("cameras":[{"type":"orthographic","orthographic":{"xmag":0,"ymag":1,"zfar":1,"znear":0}}])"),
+         Validation},
         {Gltf(R"("nodes":[{"matrix":[1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1],"translation":[0,0,0]}])"), Validation},
         {Gltf(R"("nodes":[{"matrix":[1,0,0,0]}])"), Validation},
         {Gltf(R"("nodes":[{"rotation":[2,0,0,0]}])"), Validation},
@@ -356,37 +369,44 @@ TEST(DeserializeTest, RefusesWhatIsNotValidGltf)
         {Gltf(R"("images":[{"bufferView":0}])"), Validation},
         {Gltf(R"("skins":[{"joints":[]}])"), Validation},
         {Gltf(R"("animations":[{"channels":[],"samplers":[{"input":0,"output":1}]}])"), Validation},
-        {Gltf(R"("animations":[{"channels":[{"sampler":0,"target":{}}],"samplers":[{"input":0,"output":1}]}])"), Validation},
+        {Gltf(R"("animations":[{"channels":[{"sampler":0,"target":{}}],"samplers":[{"input":0,"output":1}]}])"),
+         Validation},
         {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
-              "extensions":{"KHR_draco_mesh_compression":{"attributes":{"POSITION":0}}}}]}])"), Validation},
+              "extensions":{"KHR_draco_mesh_compression":{"attributes":{"POSITION":0}}}}]}])"),
+         Validation},
         {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
-              "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{}}}}]}])"), Validation},
+              "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{}}}}]}])"),
+         Validation},
         {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
-              "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{"POSITION":-1}}}}]}])"), Validation},
+              "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{"POSITION":-1}}}}]}])"),
+         Validation},
         {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
-              "extensions":{"KHR_draco_mesh_compression":{"bufferView":"0","attributes":{"POSITION":0}}}}]}])"), Validation},
+              "extensions":{"KHR_draco_mesh_compression":{"bufferView":"0","attributes":{"POSITION":0}}}}]}])"),
+         Validation},
         {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
-              "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":[0]}}}]}])"), Validation},
+              "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":[0]}}}]}])"),
+         Validation},
         {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
-              "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{"POSITION":4294967296}}}}]}])"), Validation},
-        {Gltf(R"("materials":[{"extensions":{"KHR_materials_pbrSpecularGlossiness":{"glossinessFactor":2}}}])"), Validation},
-        {Gltf(R"("materials":[{"extensions":{"KHR_materials_pbrSpecularGlossiness":{"diffuseTexture":{}}}}])"), Validation},
-        {Gltf(R"("materials":[{"emissiveTexture":{"index":0,"extensions":{"KHR_texture_transform":{"offset":[1,2,3]}}}}])"), Validation},
-        {Gltf(R"("materials":[{"emissiveTexture":{"index":0,"extensions":{"KHR_texture_transform":{"texCoord":-1}}}}])"), Validation},
+              "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{"POSITION":4294967296}}}}]}])"),
+         Validation},
+        {Gltf(R"("materials":[{"extensions":{"KHR_materials_pbrSpecularGlossiness":{"glossinessFactor":2}}}])"),
+         Validation},
+        {Gltf(R"("materials":[{"extensions":{"KHR_materials_pbrSpecularGlossiness":{"diffuseTexture":{}}}}])"),
+         Validation},
+        {Gltf(
+             R"("materials":[{"emissiveTexture":{"index":0,"extensions":{"KHR_texture_transform":{"offset":[1,2,3]}}}}])"),
+         Validation},
+        {Gltf(
+             R"("materials":[{"emissiveTexture":{"index":0,"extensions":{"KHR_texture_transform":{"texCoord":-1}}}}])"),
+         Validation},
     };
-    for (const auto& c : cases)
-    {
-        try
-        {
+    for (const auto& c : cases) {
+        try {
             Read(c.json);
             ADD_FAILURE() << "accepted: " << c.json;
-        }
-        catch (const GLTFValidationException&)
-        {
+        } catch (const GLTFValidationException&) {
             EXPECT_EQ(c.kind, Validation) << c.json;
-        }
-        catch (const GLTFParseException&)
-        {
+        } catch (const GLTFParseException&) {
             EXPECT_EQ(c.kind, Parse) << c.json;
         }
     }
@@ -394,13 +414,10 @@ TEST(DeserializeTest, RefusesWhatIsNotValidGltf)
 
 TEST(DeserializeTest, ValidationTextNamesTheMember)
 {
-    try
-    {
+    try {
         Read(Gltf(R"("nodes":[{},{"rotation":[0,0,0,7]}])"));
         FAIL();
-    }
-    catch (const GLTFValidationException& e)
-    {
+    } catch (const GLTFValidationException& e) {
         EXPECT_NE(std::string(e.what()).find("/nodes/1/rotation/3"), std::string::npos) << e.what();
     }
 }
@@ -417,8 +434,7 @@ TEST(DeserializeTest, DeepNestingIsRefusedWithoutRecursion)
 TEST(DeserializeTest, EveryTruncationFailsCleanly)
 {
     const size_t complete = FullDocument.rfind('}');
-    for (size_t length = 0; length < complete; ++length)
-    {
+    for (size_t length = 0; length < complete; ++length) {
         EXPECT_THROW(Read(FullDocument.substr(0, length)), GLTFException) << length;
     }
 }
@@ -426,15 +442,12 @@ TEST(DeserializeTest, EveryTruncationFailsCleanly)
 TEST(DeserializeTest, CorpusFilesDeserialize)
 {
     const std::filesystem::path corpus = TestCorpusFolder();
-    if (!std::filesystem::is_directory(corpus))
-    {
+    if (!std::filesystem::is_directory(corpus)) {
         GTEST_SKIP() << "no corpus at " << corpus;
     }
     size_t files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus))
-    {
-        if (entry.path().extension() != ".gltf")
-        {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
+        if (entry.path().extension() != ".gltf") {
             continue;
         }
         std::ifstream stream(entry.path(), std::ios::binary);

@@ -21,23 +21,20 @@ KHR::MeshPrimitives::DracoMeshCompression Draco(const std::string& bufferViewId)
     return draco;
 }
 
-} // namespace
+}
 
 TEST(DocumentTest, TypeCountsAndComponentSizes)
 {
-    const std::pair<AccessorType, int> counts[] = {{AccessorType::Scalar, 1}, {AccessorType::Vec2, 2},
-                                                   {AccessorType::Vec3, 3},   {AccessorType::Vec4, 4},
-                                                   {AccessorType::Mat2, 4},   {AccessorType::Mat3, 9},
-                                                   {AccessorType::Mat4, 16}};
-    for (const auto& [type, count] : counts)
-    {
+    const std::pair<AccessorType, int> counts[] = {
+        {AccessorType::Scalar, 1}, {AccessorType::Vec2, 2}, {AccessorType::Vec3, 3}, {AccessorType::Vec4, 4},
+        {AccessorType::Mat2, 4},   {AccessorType::Mat3, 9}, {AccessorType::Mat4, 16}};
+    for (const auto& [type, count] : counts) {
         EXPECT_EQ(Accessor::GetTypeCount(type), count);
     }
-    const std::pair<ComponentType, int> sizes[] = {{ComponentType::Byte, 1},  {ComponentType::UnsignedByte, 1},
-                                                   {ComponentType::Short, 2}, {ComponentType::UnsignedShort, 2},
+    const std::pair<ComponentType, int> sizes[] = {{ComponentType::Byte, 1},        {ComponentType::UnsignedByte, 1},
+                                                   {ComponentType::Short, 2},       {ComponentType::UnsignedShort, 2},
                                                    {ComponentType::UnsignedInt, 4}, {ComponentType::Float, 4}};
-    for (const auto& [type, size] : sizes)
-    {
+    for (const auto& [type, size] : sizes) {
         EXPECT_EQ(Accessor::ComponentSize(type), size);
     }
     EXPECT_THROW(Accessor::GetTypeCount(AccessorType{}), GLTFException);

@@ -17,7 +17,7 @@ namespace {
 
 const std::string IncompatibleKind = "Extras JSON value has already been assigned an incompatible type";
 
-} // namespace
+}
 
 TEST(ExtrasDocumentTest, ParseErrorsCarryRapidJsonsDescription)
 {
@@ -32,14 +32,14 @@ TEST(ExtrasDocumentTest, ParseErrorsCarryRapidJsonsDescription)
         {"[1,]", rapidjson::kParseErrorValueInvalid},
         {"NaN", rapidjson::kParseErrorValueInvalid},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         EXPECT_EQ(KitTest::ThrownText([&] { ExtrasDocument document(c.json); }),
                   std::string("Extras JSON parse error: ") + rapidjson::GetParseError_En(c.code))
             << c.json;
     }
     const std::string deep = std::string(300, '[') + std::string(300, ']');
-    EXPECT_EQ(KitTest::ThrownText([&] { ExtrasDocument document(deep.c_str()); }).rfind("Extras JSON parse error: ", 0), 0u);
+    EXPECT_EQ(KitTest::ThrownText([&] { ExtrasDocument document(deep.c_str()); }).rfind("Extras JSON parse error: ", 0),
+              0u);
     const std::string deepest = std::string(256, '[') + std::string(256, ']');
     EXPECT_NO_THROW(ExtrasDocument document(deepest.c_str()));
     EXPECT_EQ(ExtrasDocument(" {\"a\" : [1, 2.0, \"x\"]}\n").Serialize(), R"({"a":[1,2.0,"x"]})");
@@ -55,8 +55,9 @@ TEST(ExtrasDocumentTest, SetMemberStoresValuesUnderTheKindRule)
     extras.SetMember("double", 0.5);
     extras.SetMember("text", "caf\xC3\xA9");
     extras.SetMember("a/b~", 1);
-    EXPECT_EQ(extras.Serialize(), "{\"int\":3000000000,\"long\":5,\"float\":0.10000000149011612,\"double\":0.5,"
-                                  "\"text\":\"caf\xC3\xA9\",\"a/b~\":1}");
+    EXPECT_EQ(extras.Serialize(),
+              "{\"int\":3000000000,\"long\":5,\"float\":0.10000000149011612,\"double\":0.5,"
+              "\"text\":\"caf\xC3\xA9\",\"a/b~\":1}");
 
     EXPECT_EQ(KitTest::ThrownText([&] { extras.SetMember("text", 1); }), IncompatibleKind);
     EXPECT_EQ(KitTest::ThrownText([&] { extras.SetMember("int", "x"); }), IncompatibleKind);
@@ -75,8 +76,7 @@ TEST(ExtrasDocumentTest, SetMemberStoresValuesUnderTheKindRule)
 TEST(ExtrasDocumentTest, SetPointerValueCreatesWhatIsMissing)
 {
     ExtrasDocument extras("{}");
-    for (int i = 0; i < 3; ++i)
-    {
+    for (int i = 0; i < 3; ++i) {
         extras.SetPointerValue(("/p/" + std::to_string(i)).c_str(), i + 0.5);
     }
     extras.SetPointerValue("/a~1b/2", 1.0);

@@ -19,7 +19,7 @@ using namespace Microsoft::glTF;
 namespace {
 
 const std::string Json = R"({"asset":{"version":"2.0"}})"; // 27 bytes: one space of padding
-const std::string Binary = "\x01\x02\x03\x04\x05";           // 5 bytes: three zeros of padding
+const std::string Binary = "\x01\x02\x03\x04\x05"; // 5 bytes: three zeros of padding
 
 void PutUInt32(std::string& bytes, size_t offset, uint32_t value)
 {
@@ -44,36 +44,81 @@ struct ContainerCase
     std::function<std::string()> bytes;
 };
 
-TEST(GLBResourceReader, MalformedContainersAreRefused)
+TEST(GLBResourceReaderTest, MalformedContainersAreRefused)
 {
     const std::string valid = KitTest::GlbBytes(Json, &Binary);
     const size_t binHeader = 20 + 28;
     const ContainerCase cases[] = {
         {"empty", [] { return std::string(); }},
         {"shorter than a header", [&] { return valid.substr(0, 19); }},
-        {"bad magic", [&] { std::string b = valid; b[0] = 'G'; return b; }},
-        {"version 1", [&] { std::string b = valid; PutUInt32(b, 4, 1); return b; }},
-        {"total length too large", [&] { std::string b = valid; PutUInt32(b, 8, uint32_t(b.size() + 4)); return b; }},
-        {"total length too small", [&] { std::string b = valid; PutUInt32(b, 8, uint32_t(b.size() - 4)); return b; }},
-        {"first chunk is binary", [&] { std::string b = valid; PutUInt32(b, 16, 0x004E4942u); return b; }},
-        {"JSON chunk past the end", [&] { std::string b = valid; PutUInt32(b, 12, 0x7FFFFFF0u); return b; }},
+        {"bad magic",
+         [&] {
+             std::string b = valid;
+             b[0] = 'G';
+             return b;
+         }},
+        {"version 1",
+         [&] {
+             std::string b = valid;
+             PutUInt32(b, 4, 1);
+             return b;
+         }},
+        {"total length too large",
+         [&] {
+             std::string b = valid;
+             PutUInt32(b, 8, uint32_t(b.size() + 4));
+             return b;
+         }},
+        {"total length too small",
+         [&] {
+             std::string b = valid;
+             PutUInt32(b, 8, uint32_t(b.size() - 4));
+             return b;
+         }},
+        {"first chunk is binary",
+         [&] {
+             std::string b = valid;
+             PutUInt32(b, 16, 0x004E4942u);
+             return b;
+         }},
+        {"JSON chunk past the end",
+         [&] {
+             std::string b = valid;
+             PutUInt32(b, 12, 0x7FFFFFF0u);
+             return b;
+         }},
         {"stray bytes after the JSON chunk", [] { return WithTotal(KitTest::GlbBytes(Json, nullptr) + "abc"); }},
-        {"second chunk of another type", [&] { std::string b = valid; PutUInt32(b, binHeader + 4, 0x12345678u); return b; }},
+        {"second chunk of another type",
+         [&] {
+             std::string b = valid;
+             PutUInt32(b, binHeader + 4, 0x12345678u);
+             return b;
+         }},
         {"binary chunk shorter than the rest", [&] { return WithTotal(valid + std::string(4, '\0')); }},
-        {"binary chunk longer than the rest", [&] { std::string b = valid; PutUInt32(b, binHeader, 12); return b; }},
-        {"third chunk", [&] { std::string b = valid; KitTest::AppendLE<uint32_t>(b, 0); KitTest::AppendLE<uint32_t>(b, 0x004E4942u); return WithTotal(b); }},
+        {"binary chunk longer than the rest",
+         [&] {
+             std::string b = valid;
+             PutUInt32(b, binHeader, 12);
+             return b;
+         }},
+        {"third chunk",
+         [&] {
+             std::string b = valid;
+             KitTest::AppendLE<uint32_t>(b, 0);
+             KitTest::AppendLE<uint32_t>(b, 0x004E4942u);
+             return WithTotal(b);
+         }},
         {"truncated binary chunk", [&] { return WithTotal(valid.substr(0, valid.size() - 4)); }},
         {"truncated chunk header", [&] { return WithTotal(valid.substr(0, binHeader + 4)); }},
     };
-    for (const ContainerCase& test : cases)
-    {
+    for (const ContainerCase& test : cases) {
         SCOPED_TRACE(test.name);
         EXPECT_THROW(ReadGlb(test.bytes()), GLTFParseException);
     }
     EXPECT_NO_THROW(ReadGlb(valid));
 }
 
-TEST(GLBResourceReader, UnreadableStreamsAreRefused)
+TEST(GLBResourceReaderTest, UnreadableStreamsAreRefused)
 {
     const auto streams = std::make_shared<KitTest::MemoryStreamReader>();
     EXPECT_THROW(GLBResourceReader(streams, nullptr), GLTFParseException);
@@ -82,7 +127,7 @@ TEST(GLBResourceReader, UnreadableStreamsAreRefused)
     EXPECT_THROW(GLBResourceReader(streams, failed), GLTFParseException);
 }
 
-TEST(GLBResourceReader, JsonChunkComesExactlyAsStored)
+TEST(GLBResourceReaderTest, JsonChunkComesExactlyAsStored)
 {
     EXPECT_EQ(ReadGlb(KitTest::GlbBytes(Json, &Binary))->GetJson(), Json + " ");
     // Lengths that are not multiples of 4 are accepted.
@@ -92,12 +137,11 @@ TEST(GLBResourceReader, JsonChunkComesExactlyAsStored)
     EXPECT_EQ(ReadGlb(WithTotal(unpadded))->GetJson(), Json);
 }
 
-TEST(GLBResourceReader, FirstBufferWithoutUriReadsTheBinaryChunk)
+TEST(GLBResourceReaderTest, FirstBufferWithoutUriReadsTheBinaryChunk)
 {
     const auto reader = ReadGlb(KitTest::GlbBytes(Json, &Binary));
     Document document;
-    for (const char* id : {"bin", "other"})
-    {
+    for (const char* id : {"bin", "other"}) {
         KitTest::AddBufferWithView(document, id, "", 8);
     }
     const std::vector<uint8_t> chunk = reader->ReadBinaryData(document, document.bufferViews.Get("bin"));
@@ -108,18 +152,15 @@ TEST(GLBResourceReader, FirstBufferWithoutUriReadsTheBinaryChunk)
     EXPECT_THROW(withoutChunk->ReadBinaryData(document, document.bufferViews.Get("bin")), GLTFException);
 }
 
-TEST(GLBResourceReader, EveryCorpusGlbReadsAndDeserializes)
+TEST(GLBResourceReaderTest, EveryCorpusGlbReadsAndDeserializes)
 {
     const std::filesystem::path corpus = TestCorpusFolder();
-    if (!std::filesystem::is_directory(corpus))
-    {
+    if (!std::filesystem::is_directory(corpus)) {
         GTEST_SKIP() << "no corpus at " << corpus;
     }
     int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus))
-    {
-        if (entry.path().extension() != ".glb")
-        {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
+        if (entry.path().extension() != ".glb") {
             continue;
         }
         SCOPED_TRACE(entry.path().string());
@@ -127,17 +168,13 @@ TEST(GLBResourceReader, EveryCorpusGlbReadsAndDeserializes)
         auto stream = std::make_shared<std::ifstream>(entry.path(), std::ios::binary);
         const GLBResourceReader reader(std::make_shared<KitTest::MemoryStreamReader>(), stream);
         const Document document = Deserialize(reader.GetJson(), KHR::GetKHRExtensionDeserializer());
-        for (const BufferView& view : document.bufferViews)
-        {
-            if (document.buffers.Get(view.bufferId).uri.empty())
-            {
+        for (const BufferView& view : document.bufferViews) {
+            if (document.buffers.Get(view.bufferId).uri.empty()) {
                 EXPECT_EQ(reader.ReadBinaryData(document, view).size(), view.byteLength);
             }
         }
-        for (const Accessor& accessor : document.accessors)
-        {
-            if (accessor.componentType == ComponentType::Float && !accessor.bufferViewId.empty())
-            {
+        for (const Accessor& accessor : document.accessors) {
+            if (accessor.componentType == ComponentType::Float && !accessor.bufferViewId.empty()) {
                 EXPECT_EQ(reader.ReadBinaryData<float>(document, accessor).size(),
                           accessor.count * Accessor::GetTypeCount(accessor.type));
             }
@@ -146,4 +183,4 @@ TEST(GLBResourceReader, EveryCorpusGlbReadsAndDeserializes)
     EXPECT_GT(files, 0);
 }
 
-} // namespace
+}

@@ -20,14 +20,14 @@ uint32_t UInt32At(const std::string& bytes, size_t offset)
     return value;
 }
 
-TEST(GLBResourceWriter, BinaryBufferHasTheEmptyUri)
+TEST(GLBResourceWriterTest, BinaryBufferHasTheEmptyUri)
 {
     const GLBResourceWriter writer(nullptr);
     EXPECT_EQ(writer.BufferUri("binary_glTF"), "");
     EXPECT_EQ(writer.BufferUri("other"), "other.bin");
 }
 
-TEST(GLBResourceWriter, FlushWritesTheStandardLayout)
+TEST(GLBResourceWriterTest, FlushWritesTheStandardLayout)
 {
     const auto streams = std::make_shared<KitTest::MemoryStreamWriter>();
     GLBResourceWriter writer(streams);
@@ -59,7 +59,7 @@ TEST(GLBResourceWriter, FlushWritesTheStandardLayout)
     EXPECT_THROW(writer.WriteBufferData(binary, 8, "\x05", 1), GLTFException);
 }
 
-TEST(GLBResourceWriter, NoBinaryChunkWithoutBinaryData)
+TEST(GLBResourceWriterTest, NoBinaryChunkWithoutBinaryData)
 {
     const auto streams = std::make_shared<KitTest::MemoryStreamWriter>();
     GLBResourceWriter writer(streams);
@@ -72,7 +72,7 @@ TEST(GLBResourceWriter, NoBinaryChunkWithoutBinaryData)
     EXPECT_EQ(glb.substr(20), "{}  ");
 }
 
-TEST(GLBResourceWriter, FlushIntoAStreamThatIsNotGood)
+TEST(GLBResourceWriterTest, FlushIntoAStreamThatIsNotGood)
 {
     class NullStreams : public IStreamWriter
     {
@@ -80,7 +80,8 @@ TEST(GLBResourceWriter, FlushIntoAStreamThatIsNotGood)
         std::shared_ptr<std::ostream> GetOutputStream(const std::string&) const override { return nullptr; }
     };
     GLBResourceWriter writer(std::make_shared<NullStreams>());
-    EXPECT_EQ(KitTest::ThrownText([&] { writer.Flush("{}", "model.glb"); }), "The output stream is not in a good state.");
+    EXPECT_EQ(KitTest::ThrownText([&] { writer.Flush("{}", "model.glb"); }),
+              "The output stream is not in a good state.");
 }
 
-} // namespace
+}

@@ -18,12 +18,11 @@ using namespace Microsoft::glTF;
 
 namespace {
 
-template<class T>
+template <class T>
 std::string Bytes(std::initializer_list<T> values)
 {
     std::string bytes;
-    for (T value : values)
-    {
+    for (T value : values) {
         KitTest::AppendLE<T>(bytes, value);
     }
     return bytes;
@@ -61,7 +60,7 @@ Accessor WithSparse(Accessor accessor, uint64_t count, ComponentType indexType, 
     return accessor;
 }
 
-template<class T>
+template <class T>
 std::vector<double> Widen(const std::vector<T>& values)
 {
     return std::vector<double>(values.begin(), values.end());
@@ -69,14 +68,19 @@ std::vector<double> Widen(const std::vector<T>& values)
 
 std::vector<double> ReadAsDoubles(const GLTFResourceReader& reader, const Document& document, const Accessor& accessor)
 {
-    switch (accessor.componentType)
-    {
-    case ComponentType::Byte: return Widen(reader.ReadBinaryData<int8_t>(document, accessor));
-    case ComponentType::UnsignedByte: return Widen(reader.ReadBinaryData<uint8_t>(document, accessor));
-    case ComponentType::Short: return Widen(reader.ReadBinaryData<int16_t>(document, accessor));
-    case ComponentType::UnsignedShort: return Widen(reader.ReadBinaryData<uint16_t>(document, accessor));
-    case ComponentType::UnsignedInt: return Widen(reader.ReadBinaryData<uint32_t>(document, accessor));
-    case ComponentType::Float: return Widen(reader.ReadBinaryData<float>(document, accessor));
+    switch (accessor.componentType) {
+    case ComponentType::Byte:
+        return Widen(reader.ReadBinaryData<int8_t>(document, accessor));
+    case ComponentType::UnsignedByte:
+        return Widen(reader.ReadBinaryData<uint8_t>(document, accessor));
+    case ComponentType::Short:
+        return Widen(reader.ReadBinaryData<int16_t>(document, accessor));
+    case ComponentType::UnsignedShort:
+        return Widen(reader.ReadBinaryData<uint16_t>(document, accessor));
+    case ComponentType::UnsignedInt:
+        return Widen(reader.ReadBinaryData<uint32_t>(document, accessor));
+    case ComponentType::Float:
+        return Widen(reader.ReadBinaryData<float>(document, accessor));
     }
     throw std::logic_error("component type");
 }
@@ -103,8 +107,7 @@ Source MakeSource(Storage storage, const std::string& data, const std::vector<Vi
     Buffer buffer;
     buffer.id = "0";
     buffer.byteLength = declaredLength ? declaredLength : data.size();
-    switch (storage)
-    {
+    switch (storage) {
     case Storage::DataUri:
         buffer.uri = "data:application/octet-stream;base64," + TestByteBuffer::Base64(data);
         source.reader = std::make_unique<GLTFResourceReader>(streams);
@@ -120,15 +123,13 @@ Source MakeSource(Storage storage, const std::string& data, const std::vector<Vi
         break;
     }
     source.document.buffers.Append(std::move(buffer));
-    for (size_t i = 0; i < views.size(); ++i)
-    {
+    for (size_t i = 0; i < views.size(); ++i) {
         BufferView view;
         view.id = std::to_string(i);
         view.bufferId = "0";
         view.byteOffset = views[i].offset;
         view.byteLength = views[i].length;
-        if (views[i].stride)
-        {
+        if (views[i].stride) {
             view.byteStride = *views[i].stride;
         }
         source.document.bufferViews.Append(std::move(view));
@@ -154,70 +155,134 @@ std::vector<AccessorCase> AccessorCases()
     Accessor normalized = MakeAccessor("0", 0, CT::UnsignedByte, AT::Vec2, 2);
     normalized.normalized = true;
     return {
-        {"byte", Bytes<int8_t>({-128, 0, 127, -1}), {{0, 4}}, MakeAccessor("0", 0, CT::Byte, AT::Vec2, 2), {-128, 0, 127, -1}},
-        {"unsigned byte", Bytes<uint8_t>({1, 2, 3}), {{0, 3}}, MakeAccessor("0", 0, CT::UnsignedByte, AT::Scalar, 3), {1, 2, 3}},
-        {"short", Bytes<int16_t>({-32768, 32767}), {{0, 4}}, MakeAccessor("0", 0, CT::Short, AT::Scalar, 2), {-32768, 32767}},
-        {"unsigned short", Bytes<uint16_t>({7, 65535, 9}), {{0, 6}}, MakeAccessor("0", 0, CT::UnsignedShort, AT::Scalar, 3), {7, 65535, 9}},
-        {"unsigned int", Bytes<uint32_t>({0, 4000000000u}), {{0, 8}}, MakeAccessor("0", 0, CT::UnsignedInt, AT::Scalar, 2), {0, 4000000000.0}},
+        {"byte",
+         Bytes<int8_t>({-128, 0, 127, -1}),
+         {{0, 4}},
+         MakeAccessor("0", 0, CT::Byte, AT::Vec2, 2),
+         {-128, 0, 127, -1}},
+        {"unsigned byte",
+         Bytes<uint8_t>({1, 2, 3}),
+         {{0, 3}},
+         MakeAccessor("0", 0, CT::UnsignedByte, AT::Scalar, 3),
+         {1, 2, 3}},
+        {"short",
+         Bytes<int16_t>({-32768, 32767}),
+         {{0, 4}},
+         MakeAccessor("0", 0, CT::Short, AT::Scalar, 2),
+         {-32768, 32767}},
+        {"unsigned short",
+         Bytes<uint16_t>({7, 65535, 9}),
+         {{0, 6}},
+         MakeAccessor("0", 0, CT::UnsignedShort, AT::Scalar, 3),
+         {7, 65535, 9}},
+        {"unsigned int",
+         Bytes<uint32_t>({0, 4000000000u}),
+         {{0, 8}},
+         MakeAccessor("0", 0, CT::UnsignedInt, AT::Scalar, 2),
+         {0, 4000000000.0}},
         {"float vec3", floats, {{0, 24}}, MakeAccessor("0", 0, CT::Float, AT::Vec3, 2), {1.5, -2, 3, 4, 5, 6}},
         {"normalized values come as stored", Bytes<uint8_t>({255, 0, 128, 1}), {{0, 4}}, normalized, {255, 0, 128, 1}},
-        {"offsets of view and accessor", Bytes<uint16_t>({9, 9, 9, 1, 2}), {{2, 8}}, MakeAccessor("0", 4, CT::UnsignedShort, AT::Scalar, 2), {1, 2}},
-        {"byte stride", Bytes<float>({1, 2, 99, 3, 4, 99, 5, 6}), {{0, 32, 12}}, MakeAccessor("0", 0, CT::Float, AT::Vec2, 3), {1, 2, 3, 4, 5, 6}},
-        {"last element needs no trailing stride", Bytes<uint8_t>({1, 2, 0, 0, 3, 4}), {{0, 6, 4}}, MakeAccessor("0", 0, CT::UnsignedByte, AT::Vec2, 2), {1, 2, 3, 4}},
-        {"mat2 of bytes pads columns", Bytes<uint8_t>({1, 2, 0, 0, 3, 4, 0, 0}), {{0, 8}}, MakeAccessor("0", 0, CT::UnsignedByte, AT::Mat2, 1), {1, 2, 3, 4}},
-        {"mat3 of shorts pads columns", Bytes<int16_t>({1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9}), {{0, 22}}, MakeAccessor("0", 0, CT::Short, AT::Mat3, 1), {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"offsets of view and accessor",
+         Bytes<uint16_t>({9, 9, 9, 1, 2}),
+         {{2, 8}},
+         MakeAccessor("0", 4, CT::UnsignedShort, AT::Scalar, 2),
+         {1, 2}},
+        {"byte stride",
+         Bytes<float>({1, 2, 99, 3, 4, 99, 5, 6}),
+         {{0, 32, 12}},
+         MakeAccessor("0", 0, CT::Float, AT::Vec2, 3),
+         {1, 2, 3, 4, 5, 6}},
+        {"last element needs no trailing stride",
+         Bytes<uint8_t>({1, 2, 0, 0, 3, 4}),
+         {{0, 6, 4}},
+         MakeAccessor("0", 0, CT::UnsignedByte, AT::Vec2, 2),
+         {1, 2, 3, 4}},
+        {"mat2 of bytes pads columns",
+         Bytes<uint8_t>({1, 2, 0, 0, 3, 4, 0, 0}),
+         {{0, 8}},
+         MakeAccessor("0", 0, CT::UnsignedByte, AT::Mat2, 1),
+         {1, 2, 3, 4}},
+        {"mat3 of shorts pads columns",
+         Bytes<int16_t>({1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9}),
+         {{0, 22}},
+         MakeAccessor("0", 0, CT::Short, AT::Mat3, 1),
+         {1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"no buffer view reads zeros", "", {}, MakeAccessor("", 0, CT::Float, AT::Vec2, 2), {0, 0, 0, 0}},
-        {"sparse over a view", Bytes<uint16_t>({1, 2, 3, 4, 1, 3, 20, 40}), {{0, 8}, {8, 8}},
-         WithSparse(MakeAccessor("0", 0, CT::UnsignedShort, AT::Scalar, 4), 2, CT::UnsignedShort, 0, 4), {1, 20, 3, 40}},
-        {"sparse over zeros", Bytes<uint8_t>({0, 2, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0}), {{0, 4}, {4, 8}},
-         WithSparse(MakeAccessor("", 0, CT::UnsignedInt, AT::Scalar, 3), 2, CT::UnsignedByte, 0, 0, "0", "1"), {7, 0, 8}},
+        {"sparse over a view",
+         Bytes<uint16_t>({1, 2, 3, 4, 1, 3, 20, 40}),
+         {{0, 8}, {8, 8}},
+         WithSparse(MakeAccessor("0", 0, CT::UnsignedShort, AT::Scalar, 4), 2, CT::UnsignedShort, 0, 4),
+         {1, 20, 3, 40}},
+        {"sparse over zeros",
+         Bytes<uint8_t>({0, 2, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0}),
+         {{0, 4}, {4, 8}},
+         WithSparse(MakeAccessor("", 0, CT::UnsignedInt, AT::Scalar, 3), 2, CT::UnsignedByte, 0, 0, "0", "1"),
+         {7, 0, 8}},
         {"past the view", floats, {{0, 20}}, MakeAccessor("0", 0, CT::Float, AT::Vec3, 2), {}},
         {"accessor offset past the view", floats, {{0, 24}}, MakeAccessor("0", 4, CT::Float, AT::Vec3, 2), {}},
         {"view past the buffer", floats, {{4, 24}}, MakeAccessor("0", 0, CT::Float, AT::Scalar, 1), {}},
         {"view past the bytes really held", floats, {{0, 32}}, MakeAccessor("0", 0, CT::Float, AT::Vec4, 2), {}, 32},
         {"stride below the element size", floats, {{0, 24, 4}}, MakeAccessor("0", 0, CT::Float, AT::Vec2, 2), {}},
         {"count that overflows", floats, {{0, 24}}, MakeAccessor("0", 0, CT::Float, AT::Vec4, uint64_t(1) << 62), {}},
-        {"view offset that overflows", floats, {{~uint64_t(0) - 2, 8}}, MakeAccessor("0", 0, CT::Float, AT::Scalar, 1), {}},
-        {"zeros beyond the limit", "", {}, MakeAccessor("", 0, CT::Float, AT::Mat4, (uint64_t(256) << 20) / 64 + 1), {}},
+        {"view offset that overflows",
+         floats,
+         {{~uint64_t(0) - 2, 8}},
+         MakeAccessor("0", 0, CT::Float, AT::Scalar, 1),
+         {}},
+        {"zeros beyond the limit",
+         "",
+         {},
+         MakeAccessor("", 0, CT::Float, AT::Mat4, (uint64_t(256) << 20) / 64 + 1),
+         {}},
         {"unknown buffer view", floats, {}, MakeAccessor("7", 0, CT::Float, AT::Scalar, 1), {}},
-        {"sparse indices not increasing", Bytes<uint16_t>({1, 2, 3, 2, 1, 5, 6}), {{0, 6}, {6, 8}},
-         WithSparse(MakeAccessor("0", 0, CT::UnsignedShort, AT::Scalar, 3), 2, CT::UnsignedShort, 0, 4), {}},
-        {"sparse index past the count", Bytes<uint16_t>({1, 2, 3, 3, 5}), {{0, 6}, {6, 4}},
-         WithSparse(MakeAccessor("0", 0, CT::UnsignedShort, AT::Scalar, 3), 1, CT::UnsignedShort, 0, 2), {}},
-        {"more sparse elements than elements", Bytes<uint16_t>({1, 0, 1, 5, 6}), {{0, 2}, {2, 8}},
-         WithSparse(MakeAccessor("0", 0, CT::UnsignedShort, AT::Scalar, 1), 2, CT::UnsignedShort, 0, 4), {}},
-        {"sparse values past their view", Bytes<uint16_t>({1, 2, 3, 0, 1, 5}), {{0, 6}, {6, 6}},
-         WithSparse(MakeAccessor("0", 0, CT::UnsignedShort, AT::Scalar, 3), 2, CT::UnsignedShort, 0, 4), {}},
-        {"sparse indices of a signed type", Bytes<uint8_t>({1, 2, 3, 0, 9, 0, 0, 0}), {{0, 3}, {3, 5}},
-         WithSparse(MakeAccessor("0", 0, CT::UnsignedByte, AT::Scalar, 3), 1, CT::Byte, 0, 4), {}},
+        {"sparse indices not increasing",
+         Bytes<uint16_t>({1, 2, 3, 2, 1, 5, 6}),
+         {{0, 6}, {6, 8}},
+         WithSparse(MakeAccessor("0", 0, CT::UnsignedShort, AT::Scalar, 3), 2, CT::UnsignedShort, 0, 4),
+         {}},
+        {"sparse index past the count",
+         Bytes<uint16_t>({1, 2, 3, 3, 5}),
+         {{0, 6}, {6, 4}},
+         WithSparse(MakeAccessor("0", 0, CT::UnsignedShort, AT::Scalar, 3), 1, CT::UnsignedShort, 0, 2),
+         {}},
+        {"more sparse elements than elements",
+         Bytes<uint16_t>({1, 0, 1, 5, 6}),
+         {{0, 2}, {2, 8}},
+         WithSparse(MakeAccessor("0", 0, CT::UnsignedShort, AT::Scalar, 1), 2, CT::UnsignedShort, 0, 4),
+         {}},
+        {"sparse values past their view",
+         Bytes<uint16_t>({1, 2, 3, 0, 1, 5}),
+         {{0, 6}, {6, 6}},
+         WithSparse(MakeAccessor("0", 0, CT::UnsignedShort, AT::Scalar, 3), 2, CT::UnsignedShort, 0, 4),
+         {}},
+        {"sparse indices of a signed type",
+         Bytes<uint8_t>({1, 2, 3, 0, 9, 0, 0, 0}),
+         {{0, 3}, {3, 5}},
+         WithSparse(MakeAccessor("0", 0, CT::UnsignedByte, AT::Scalar, 3), 1, CT::Byte, 0, 4),
+         {}},
     };
 }
 
-class AccessorReads : public ::testing::TestWithParam<Storage>
-{
-};
+class GLTFResourceReaderAccessorTest : public ::testing::TestWithParam<Storage>
+{ };
 
-TEST_P(AccessorReads, EveryCaseReadsOrThrows)
+TEST_P(GLTFResourceReaderAccessorTest, EveryCaseReadsOrThrows)
 {
-    for (const AccessorCase& test : AccessorCases())
-    {
+    for (const AccessorCase& test : AccessorCases()) {
         SCOPED_TRACE(test.name);
         const Source source = MakeSource(GetParam(), test.data, test.views, test.declaredLength);
-        if (test.expected.empty())
-        {
+        if (test.expected.empty()) {
             EXPECT_THROW(ReadAsDoubles(*source.reader, source.document, test.accessor), GLTFException);
-        }
-        else
-        {
+        } else {
             EXPECT_EQ(ReadAsDoubles(*source.reader, source.document, test.accessor), test.expected);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Storages, AccessorReads,
+INSTANTIATE_TEST_SUITE_P(Cases, GLTFResourceReaderAccessorTest,
                          ::testing::Values(Storage::DataUri, Storage::ExternalFile, Storage::GlbChunk));
 
-TEST(GLTFResourceReader, RequestedTypeMustMatchTheComponentType)
+TEST(GLTFResourceReaderTest, RequestedTypeMustMatchTheComponentType)
 {
     const Source source = MakeSource(Storage::DataUri, Bytes<float>({1.f}), {{0, 4}});
     const Accessor accessor = MakeAccessor("0", 0, ComponentType::Float, AccessorType::Scalar, 1);
@@ -225,7 +290,7 @@ TEST(GLTFResourceReader, RequestedTypeMustMatchTheComponentType)
     EXPECT_EQ(source.reader->ReadBinaryData<float>(source.document, accessor), std::vector<float>{1.f});
 }
 
-TEST(GLTFResourceReader, UnknownIdsThrowTheContainerTexts)
+TEST(GLTFResourceReaderTest, UnknownIdsThrowTheContainerTexts)
 {
     Source source = MakeSource(Storage::DataUri, Bytes<float>({1.f}), {{0, 4}});
     const Accessor unknown = MakeAccessor("7", 0, ComponentType::Float, AccessorType::Scalar, 1);
@@ -233,19 +298,17 @@ TEST(GLTFResourceReader, UnknownIdsThrowTheContainerTexts)
               "key 7 not in container");
 }
 
-TEST(GLTFResourceReader, DataUriSlicesDecodeToTheirBytes)
+TEST(GLTFResourceReaderTest, DataUriSlicesDecodeToTheirBytes)
 {
     std::string data;
-    for (int i = 0; i < 23; ++i)
-    {
+    for (int i = 0; i < 23; ++i) {
         data += char(i * 37 + 11);
     }
-    for (uint64_t offset = 0; offset < data.size(); ++offset)
-    {
-        for (uint64_t length = 1; offset + length <= data.size(); ++length)
-        {
+    for (uint64_t offset = 0; offset < data.size(); ++offset) {
+        for (uint64_t length = 1; offset + length <= data.size(); ++length) {
             const Source source = MakeSource(Storage::DataUri, data, {{offset, length}});
-            const std::vector<uint8_t> bytes = source.reader->ReadBinaryData(source.document, source.document.bufferViews.Get(0));
+            const std::vector<uint8_t> bytes =
+                source.reader->ReadBinaryData(source.document, source.document.bufferViews.Get(0));
             ASSERT_EQ(std::string(bytes.begin(), bytes.end()), data.substr(offset, length)) << offset << " " << length;
         }
     }
@@ -258,7 +321,7 @@ struct DataUriCase
     std::string expected; // bytes of the whole buffer; "!" means the read throws
 };
 
-TEST(GLTFResourceReader, DataUriForms)
+TEST(GLTFResourceReaderTest, DataUriForms)
 {
     const DataUriCase cases[] = {
         {"data:application/gltf-buffer;base64,QUJD", 3, "ABC"},
@@ -266,30 +329,26 @@ TEST(GLTFResourceReader, DataUriForms)
         {"data:application/octet-stream;base64,QUI", 2, "AB"},
         {"data:application/octet-stream;base64,QQ=A", 3, std::string("A\0\0", 3)}, // inner "=" counts as zero bits
         {"data:application/octet-stream;base64,====", 1, "!"},
-        {"data:application/octet-stream;base64,QUJDR", 3, "!"},                 // 1 mod 4: nothing readable
-        {"data:application/octet-stream;base64,QU D", 2, "!"},                  // white space inside the range
-        {"data:application/octet-stream,ABC", 3, "!"},                          // not base64
-        {"data:application/octet-stream;base64", 1, "!"},                       // no payload separator
+        {"data:application/octet-stream;base64,QUJDR", 3, "!"}, // 1 mod 4: nothing readable
+        {"data:application/octet-stream;base64,QU D", 2, "!"}, // white space inside the range
+        {"data:application/octet-stream,ABC", 3, "!"}, // not base64
+        {"data:application/octet-stream;base64", 1, "!"}, // no payload separator
     };
-    for (const DataUriCase& test : cases)
-    {
+    for (const DataUriCase& test : cases) {
         SCOPED_TRACE(test.uri);
         Document document;
         KitTest::AddBufferWithView(document, "0", test.uri, test.byteLength);
         const GLTFResourceReader reader(nullptr);
-        if (test.expected == "!")
-        {
+        if (test.expected == "!") {
             EXPECT_THROW(reader.ReadBinaryData(document, document.bufferViews.Get(0)), GLTFException);
-        }
-        else
-        {
+        } else {
             const std::vector<uint8_t> bytes = reader.ReadBinaryData(document, document.bufferViews.Get(0));
             EXPECT_EQ(std::string(bytes.begin(), bytes.end()), test.expected);
         }
     }
 }
 
-TEST(GLTFResourceReader, OnlyTheGroupsOfTheReadAreDecoded)
+TEST(GLTFResourceReaderTest, OnlyTheGroupsOfTheReadAreDecoded)
 {
     // The text after the first eight characters is not base64: a read of the first
     // six bytes never looks at it.
@@ -304,14 +363,13 @@ TEST(GLTFResourceReader, OnlyTheGroupsOfTheReadAreDecoded)
     EXPECT_THROW(source.reader->ReadBinaryData<uint8_t>(source.document, tail), GLTFException);
 }
 
-TEST(GLTFResourceReader, StreamsComeFromTheCache)
+TEST(GLTFResourceReaderTest, StreamsComeFromTheCache)
 {
     auto streams = std::make_shared<KitTest::MemoryStreamReader>();
     streams->files["a.bin"] = Bytes<float>({1.f, 2.f});
     streams->files["b.bin"] = Bytes<float>({3.f});
     Document document;
-    for (const char* uri : {"a.bin", "b.bin"})
-    {
+    for (const char* uri : {"a.bin", "b.bin"}) {
         KitTest::AddBufferWithView(document, uri, uri, 4);
     }
     const Accessor a = MakeAccessor("a.bin", 0, ComponentType::Float, AccessorType::Scalar, 1);
@@ -319,8 +377,7 @@ TEST(GLTFResourceReader, StreamsComeFromTheCache)
 
     const GLTFResourceReader cached(streams);
     EXPECT_EQ(streams->requests, 0); // nothing is opened before a read needs it
-    for (int i = 0; i < 3; ++i)
-    {
+    for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(cached.ReadBinaryData<float>(document, a), std::vector<float>{1.f});
         EXPECT_EQ(cached.ReadBinaryData<float>(document, b), std::vector<float>{3.f});
     }
@@ -328,15 +385,14 @@ TEST(GLTFResourceReader, StreamsComeFromTheCache)
 
     streams->requests = 0;
     const GLTFResourceReader single(streams, 1);
-    for (int i = 0; i < 3; ++i)
-    {
+    for (int i = 0; i < 3; ++i) {
         single.ReadBinaryData<float>(document, a);
         single.ReadBinaryData<float>(document, b);
     }
     EXPECT_EQ(streams->requests, 6); // the least recently used stream is dropped
 }
 
-TEST(GLTFResourceReader, UnreadableStreamsFailTheRead)
+TEST(GLTFResourceReaderTest, UnreadableStreamsFailTheRead)
 {
     auto streams = std::make_shared<KitTest::MemoryStreamReader>();
     Source source = MakeSource(Storage::ExternalFile, Bytes<float>({1.f}), {{0, 4}});
@@ -346,7 +402,7 @@ TEST(GLTFResourceReader, UnreadableStreamsFailTheRead)
     EXPECT_THROW(GLTFResourceReader(nullptr).ReadBinaryData<float>(source.document, accessor), GLTFException);
 }
 
-TEST(GLTFResourceReader, BufferWithoutUriHasNoBytesOutsideAGlb)
+TEST(GLTFResourceReaderTest, BufferWithoutUriHasNoBytesOutsideAGlb)
 {
     Source source = MakeSource(Storage::GlbChunk, Bytes<float>({1.f}), {{0, 4}});
     const Accessor accessor = MakeAccessor("0", 0, ComponentType::Float, AccessorType::Scalar, 1);
@@ -354,7 +410,7 @@ TEST(GLTFResourceReader, BufferWithoutUriHasNoBytesOutsideAGlb)
     EXPECT_THROW(GLTFResourceReader(nullptr).ReadBinaryData<float>(source.document, accessor), GLTFException);
 }
 
-TEST(GLTFResourceReader, ImagesByViewUriOrDataUri)
+TEST(GLTFResourceReaderTest, ImagesByViewUriOrDataUri)
 {
     Source source = MakeSource(Storage::DataUri, "PNGDATA!", {{3, 4}});
     auto streams = std::make_shared<KitTest::MemoryStreamReader>();
@@ -380,7 +436,7 @@ TEST(GLTFResourceReader, ImagesByViewUriOrDataUri)
     EXPECT_THROW(reader.ReadBinaryData(source.document, missing), GLTFException);
 }
 
-TEST(GLTFResourceReader, CountsAccessorReads)
+TEST(GLTFResourceReaderTest, CountsAccessorReads)
 {
     const Source source = MakeSource(Storage::DataUri, Bytes<float>({1.f}), {{0, 4}});
     const Accessor accessor = MakeAccessor("0", 0, ComponentType::Float, AccessorType::Scalar, 1);
@@ -390,44 +446,39 @@ TEST(GLTFResourceReader, CountsAccessorReads)
     EXPECT_EQ(source.reader->GetAccessorReadCount(), 2u);
 }
 
-TEST(GLTFResourceReader, ConcurrentReadersShareStreamsSafely)
+TEST(GLTFResourceReaderTest, ConcurrentReadersShareStreamsSafely)
 {
     std::string data;
-    for (uint32_t i = 0; i < 4096; ++i)
-    {
+    for (uint32_t i = 0; i < 4096; ++i) {
         KitTest::AppendLE<uint32_t>(data, i * 2654435761u);
     }
-    for (Storage storage : {Storage::DataUri, Storage::ExternalFile, Storage::GlbChunk})
-    {
+    for (Storage storage : {Storage::DataUri, Storage::ExternalFile, Storage::GlbChunk}) {
         std::vector<ViewSpec> views;
-        for (uint64_t i = 0; i < 16; ++i)
-        {
+        for (uint64_t i = 0; i < 16; ++i) {
             views.push_back({i * 1024, 1024});
         }
         const Source source = MakeSource(storage, data, views);
         std::vector<std::thread> threads;
         std::atomic<int> mismatches{0};
-        for (int t = 0; t < 8; ++t)
-        {
+        for (int t = 0; t < 8; ++t) {
             threads.emplace_back([&, t] {
-                for (int round = 0; round < 50; ++round)
-                {
+                for (int round = 0; round < 50; ++round) {
                     const uint32_t view = uint32_t((t * 7 + round) % 16);
-                    const Accessor accessor = MakeAccessor(std::to_string(view), 0, ComponentType::UnsignedInt, AccessorType::Scalar, 256);
-                    const std::vector<uint32_t> values = source.reader->ReadBinaryData<uint32_t>(source.document, accessor);
-                    for (uint32_t i = 0; i < values.size(); ++i)
-                    {
+                    const Accessor accessor =
+                        MakeAccessor(std::to_string(view), 0, ComponentType::UnsignedInt, AccessorType::Scalar, 256);
+                    const std::vector<uint32_t> values =
+                        source.reader->ReadBinaryData<uint32_t>(source.document, accessor);
+                    for (uint32_t i = 0; i < values.size(); ++i) {
                         mismatches += values[i] != (view * 256 + i) * 2654435761u;
                     }
                 }
             });
         }
-        for (std::thread& thread : threads)
-        {
+        for (std::thread& thread : threads) {
             thread.join();
         }
         EXPECT_EQ(mismatches, 0);
     }
 }
 
-} // namespace
+}

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace Microsoft::glTF;
 
 namespace {
@@ -22,21 +21,23 @@ protected:
 class FixedStreamWriter : public IStreamWriter
 {
 public:
-    explicit FixedStreamWriter(std::shared_ptr<std::ostream> stream) : m_stream(std::move(stream)) {}
+    explicit FixedStreamWriter(std::shared_ptr<std::ostream> stream)
+        : m_stream(std::move(stream))
+    { }
     std::shared_ptr<std::ostream> GetOutputStream(const std::string&) const override { return m_stream; }
 
 private:
     std::shared_ptr<std::ostream> m_stream;
 };
 
-TEST(GLTFResourceWriter, BufferUriIsTheIdWithBin)
+TEST(GLTFResourceWriterTest, BufferUriIsTheIdWithBin)
 {
     const GLTFResourceWriter writer(nullptr);
     EXPECT_EQ(writer.BufferUri("model"), "model.bin");
     EXPECT_EQ(writer.BufferUri("a b/ü%20"), "a b/ü%20.bin");
 }
 
-TEST(GLTFResourceWriter, BufferDataGoesToItsStreamWithZeroGaps)
+TEST(GLTFResourceWriterTest, BufferDataGoesToItsStreamWithZeroGaps)
 {
     const auto streams = std::make_shared<KitTest::MemoryStreamWriter>();
     GLTFResourceWriter writer(streams);
@@ -50,7 +51,7 @@ TEST(GLTFResourceWriter, BufferDataGoesToItsStreamWithZeroGaps)
     EXPECT_THROW(writer.WriteBufferData(buffer, 3, "x", 1), GLTFException);
 }
 
-TEST(GLTFResourceWriter, SameUriGivesTheSameStream)
+TEST(GLTFResourceWriterTest, SameUriGivesTheSameStream)
 {
     const auto streams = std::make_shared<KitTest::MemoryStreamWriter>();
     GLTFResourceWriter writer(streams);
@@ -62,7 +63,7 @@ TEST(GLTFResourceWriter, SameUriGivesTheSameStream)
     EXPECT_EQ(streams->Text("model.gltf"), "{}");
 }
 
-TEST(GLTFResourceWriter, StreamFailuresThrowTheirTexts)
+TEST(GLTFResourceWriterTest, StreamFailuresThrowTheirTexts)
 {
     const std::string notGood = "The output stream is not in a good state.";
     const std::string unable = "Unable to write to buffer.";
@@ -79,9 +80,10 @@ TEST(GLTFResourceWriter, StreamFailuresThrowTheirTexts)
     EXPECT_EQ(KitTest::ThrownText([&] { badStream.WriteBufferData(buffer, 0, "x", 1); }), notGood);
 
     auto refusing = std::make_shared<RefusingBuffer>();
-    auto failing = std::shared_ptr<std::ostream>(new std::ostream(refusing.get()), [refusing](std::ostream* s) { delete s; });
+    auto failing =
+        std::shared_ptr<std::ostream>(new std::ostream(refusing.get()), [refusing](std::ostream* s) { delete s; });
     GLTFResourceWriter failingStream(std::make_shared<FixedStreamWriter>(failing));
     EXPECT_EQ(KitTest::ThrownText([&] { failingStream.WriteExternal("a.gltf", "{}"); }), unable);
 }
 
-} // namespace
+}

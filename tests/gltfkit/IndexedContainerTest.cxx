@@ -24,14 +24,13 @@ Node MakeNode(const std::string& id, const std::string& name = {})
 IndexedContainer<const Node> ThreeNodes()
 {
     IndexedContainer<const Node> nodes;
-    for (const char* id : {"a", "b", "c"})
-    {
+    for (const char* id : {"a", "b", "c"}) {
         nodes.Append(MakeNode(id));
     }
     return nodes;
 }
 
-} // namespace
+}
 
 TEST(IndexedContainerTest, FailuresThrowTheirTexts)
 {
@@ -53,8 +52,7 @@ TEST(IndexedContainerTest, FailuresThrowTheirTexts)
         {[&] { nodes.Append(MakeNode(""), AppendIdPolicy::ThrowOnEmpty); }, "Invalid key - cannot be empty"},
         {[&] { nodes.Append(MakeNode("")); }, "Invalid key - cannot be empty"},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         EXPECT_EQ(KitTest::ThrownText(c.action), c.text);
     }
     EXPECT_EQ(nodes.Size(), 3u) << "failed appends change nothing";
@@ -84,8 +82,7 @@ TEST(IndexedContainerTest, RemoveShiftsLaterElementsAndKeepsIds)
     EXPECT_EQ(nodes.Front().id, "b");
     EXPECT_EQ(nodes.Back().id, "c");
     std::vector<std::string> order;
-    for (const Node& node : nodes.Elements())
-    {
+    for (const Node& node : nodes.Elements()) {
         order.push_back(node.id);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"b", "c"}));
@@ -95,8 +92,7 @@ TEST(IndexedContainerTest, StoredElementsKeepTheirAddresses)
 {
     IndexedContainer<const Node> nodes = ThreeNodes();
     const Node* c = &nodes.Get("c");
-    for (int i = 0; i < 1000; ++i)
-    {
+    for (int i = 0; i < 1000; ++i) {
         nodes.Append(MakeNode(""), AppendIdPolicy::GenerateOnEmpty);
     }
     nodes.Remove("a");

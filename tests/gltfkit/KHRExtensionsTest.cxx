@@ -27,14 +27,12 @@ std::string Text(const rapidjson::Value& value)
 Document TwoOfEach()
 {
     Document document;
-    for (const char* id : {"other", "dv"})
-    {
+    for (const char* id : {"other", "dv"}) {
         BufferView view;
         view.id = id;
         document.bufferViews.Append(std::move(view));
     }
-    for (const char* id : {"other", "tx"})
-    {
+    for (const char* id : {"other", "tx"}) {
         Texture texture;
         texture.id = id;
         document.textures.Append(std::move(texture));
@@ -48,7 +46,7 @@ std::string Serialized(const glTFProperty& property, std::type_index owner, cons
     return Text(KHR::GetKHRExtensionSerializer().Serialize(property, owner, document, json.GetAllocator()));
 }
 
-} // namespace
+}
 
 TEST(KHRExtensionsTest, WritesRegisteredExtensionsWithIndicesAndTextsAsValues)
 {
@@ -59,8 +57,9 @@ TEST(KHRExtensionsTest, WritesRegisteredExtensionsWithIndicesAndTextsAsValues)
     draco->attributes = {{"POSITION", 0}, {"NORMAL", 1}};
     primitive.SetExtension(std::move(draco));
     primitive.extensions["EXT_x"] = R"({"a":[1,2]})";
-    EXPECT_EQ(Serialized(primitive, typeid(MeshPrimitive), document),
-              R"({"KHR_draco_mesh_compression":{"bufferView":1,"attributes":{"NORMAL":1,"POSITION":0}},"EXT_x":{"a":[1,2]}})");
+    EXPECT_EQ(
+        Serialized(primitive, typeid(MeshPrimitive), document),
+        R"({"KHR_draco_mesh_compression":{"bufferView":1,"attributes":{"NORMAL":1,"POSITION":0}},"EXT_x":{"a":[1,2]}})");
     EXPECT_EQ(Serialized(MeshPrimitive(), typeid(MeshPrimitive), document), "{}");
 
     Material material;
@@ -86,8 +85,7 @@ TEST(KHRExtensionsTest, WhatWouldBeInvalidIsRefused)
         MeshPrimitive primitive;
         auto draco = std::make_unique<KHR::MeshPrimitives::DracoMeshCompression>();
         draco->bufferViewId = view;
-        if (withAttribute)
-        {
+        if (withAttribute) {
             draco->attributes["POSITION"] = 0;
         }
         primitive.SetExtension(std::move(draco));
@@ -124,7 +122,7 @@ TEST(KHRExtensionsTest, WrittenExtensionsReadBackEqual)
     specular->specularGlossinessTexture.extras = R"({"k":true})";
     material.SetExtension(std::move(specular));
     const std::string json = R"({"asset":{"version":"2.0"},"materials":[{"extensions":)" +
-                             Serialized(material, typeid(Material), document) + "}]}";
+        Serialized(material, typeid(Material), document) + "}]}";
     const Document readBack = Deserialize(json, KHR::GetKHRExtensionDeserializer());
     const auto& read = readBack.materials.Get("0").GetExtension<KHR::Materials::SpecularGlossiness>();
     EXPECT_EQ(read.diffuseFactor, (Color4{0.1f, 0.2f, 0.3f, 0.4f}));

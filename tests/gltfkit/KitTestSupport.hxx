@@ -16,12 +16,9 @@ namespace KitTest {
 // The text of the GLTFException that the action throws.
 inline std::string ThrownText(const std::function<void()>& action)
 {
-    try
-    {
+    try {
         action();
-    }
-    catch (const Microsoft::glTF::GLTFException& e)
-    {
+    } catch (const Microsoft::glTF::GLTFException& e) {
         return e.what();
     }
     return "(nothing thrown)";
@@ -49,6 +46,6 @@ inline void AddBufferWithView(Microsoft::glTF::Document& document, const std::st
     document.bufferViews.Append(std::move(view));
 }
 
-} // namespace KitTest
+}
 
 #endif

@@ -46,8 +46,7 @@ rapidjson::Document Parse(const std::string& json)
 
 std::string JsonOf(const std::filesystem::path& path)
 {
-    if (path.extension() == ".glb")
-    {
+    if (path.extension() == ".glb") {
         return GLBResourceReader(nullptr, std::make_shared<std::ifstream>(path, std::ios::binary)).GetJson();
     }
     std::ifstream file(path, std::ios::binary);
@@ -56,19 +55,16 @@ std::string JsonOf(const std::filesystem::path& path)
 
 // Serialized text is a function of every member the document holds, so equal
 // compact texts stand for equal documents.
-TEST(Serialize, EveryCorpusDocumentRoundTrips)
+TEST(SerializeTest, EveryCorpusDocumentRoundTrips)
 {
     const std::filesystem::path corpus = TestCorpusFolder();
-    if (!std::filesystem::is_directory(corpus))
-    {
+    if (!std::filesystem::is_directory(corpus)) {
         GTEST_SKIP() << "no corpus at " << corpus;
     }
     int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus))
-    {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
         const std::string extension = entry.path().extension().string();
-        if (extension != ".gltf" && extension != ".glb")
-        {
+        if (extension != ".gltf" && extension != ".glb") {
             continue;
         }
         SCOPED_TRACE(entry.path().string());
@@ -87,8 +83,7 @@ TEST(Serialize, EveryCorpusDocumentRoundTrips)
 Document SmallDocument()
 {
     Document document;
-    for (const char* id : {"a", "b"})
-    {
+    for (const char* id : {"a", "b"}) {
         Node node;
         node.id = id;
         document.nodes.Append(std::move(node));
@@ -104,7 +99,7 @@ Document SmallDocument()
     return document;
 }
 
-TEST(Serialize, ReferencesAreWrittenAsIndices)
+TEST(SerializeTest, ReferencesAreWrittenAsIndices)
 {
     const rapidjson::Document json = Parse(WriteJson(SmallDocument()));
     EXPECT_EQ(json["scene"].GetUint(), 0u);
@@ -113,14 +108,14 @@ TEST(Serialize, ReferencesAreWrittenAsIndices)
     EXPECT_STREQ(json["asset"]["version"].GetString(), "2.0");
 }
 
-TEST(Serialize, PrettyIndentsByFourBlanks)
+TEST(SerializeTest, PrettyIndentsByFourBlanks)
 {
     const std::string pretty = WriteJson(SmallDocument(), SerializeFlags::Pretty);
     EXPECT_EQ(pretty.rfind("{\n    \"asset\": {\n        \"version\": \"2.0\"\n    },", 0), 0u) << pretty;
     EXPECT_EQ(WriteJson(SmallDocument()).find('\n'), std::string::npos);
 }
 
-TEST(Serialize, DefaultsAreLeftOut)
+TEST(SerializeTest, DefaultsAreLeftOut)
 {
     Document document;
     document.nodes.Append(Node(), AppendIdPolicy::GenerateOnEmpty);
@@ -144,13 +139,12 @@ TEST(Serialize, DefaultsAreLeftOut)
     EXPECT_EQ(json["samplers"][0].MemberCount(), 0u);
     EXPECT_EQ(json["meshes"][0]["primitives"][0].MemberCount(), 1u);
     EXPECT_EQ(json["accessors"][0].MemberCount(), 3u);
-    for (const char* absent : {"buffers", "scenes", "scene", "extensionsUsed", "extensions", "extras"})
-    {
+    for (const char* absent : {"buffers", "scenes", "scene", "extensionsUsed", "extensions", "extras"}) {
         EXPECT_FALSE(json.HasMember(absent)) << absent;
     }
 }
 
-TEST(Serialize, MembersThatDifferFromTheirDefaultsAreWritten)
+TEST(SerializeTest, MembersThatDifferFromTheirDefaultsAreWritten)
 {
     Document document;
     Node node;
@@ -180,15 +174,14 @@ TEST(Serialize, MembersThatDifferFromTheirDefaultsAreWritten)
     EXPECT_TRUE(written["doubleSided"].GetBool());
 }
 
-TEST(Serialize, DracoExtensionNamesItsViewByIndex)
+TEST(SerializeTest, DracoExtensionNamesItsViewByIndex)
 {
     Document document;
     Buffer buffer;
     buffer.id = "buffer";
     buffer.byteLength = 8;
     document.buffers.Append(std::move(buffer));
-    for (const char* id : {"first", "draco"})
-    {
+    for (const char* id : {"first", "draco"}) {
         BufferView view;
         view.id = id;
         view.bufferId = "buffer";
@@ -233,7 +226,7 @@ struct RefusedCase
     bool validation; // GLTFValidationException, else any GLTFException
 };
 
-TEST(Serialize, RefusesWhatWouldNotBeValidGltf)
+TEST(SerializeTest, RefusesWhatWouldNotBeValidGltf)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float infinity = std::numeric_limits<float>::infinity();
@@ -252,37 +245,60 @@ TEST(Serialize, RefusesWhatWouldNotBeValidGltf)
     const RefusedCase cases[] = {
         {"NaN translation", [&](Document& d) { changeNode(d, [&](Node& n) { n.translation.x = nan; }); }, false},
         {"infinite weight", [&](Document& d) { changeNode(d, [&](Node& n) { n.weights = {infinity}; }); }, false},
-        {"NaN material factor", [&](Document& d) { addMaterial(d, [&](Material& m) { m.pbrMetallicRoughness.roughnessFactor = nan; }); }, false},
+        {"NaN material factor",
+         [&](Document& d) { addMaterial(d, [&](Material& m) { m.pbrMetallicRoughness.roughnessFactor = nan; }); },
+         false},
         {"unknown reference", [&](Document& d) { changeNode(d, [](Node& n) { n.meshId = "nowhere"; }); }, false},
-        {"matrix with TRS", [&](Document& d) { changeNode(d, [](Node& n) { n.matrix.values[12] = 1.f; n.scale = {2.f, 2.f, 2.f}; }); }, true},
-        {"factor out of range", [&](Document& d) { addMaterial(d, [](Material& m) { m.pbrMetallicRoughness.metallicFactor = 2.f; }); }, true},
-        {"alphaCutoff without alphaMode", [&](Document& d) { addMaterial(d, [](Material& m) { m.alphaCutoff = 0.25f; }); }, true},
-        {"empty buffer", [](Document& d) { Buffer b; b.id = "x"; d.buffers.Append(std::move(b)); }, true},
-        {"image with neither uri nor view", [](Document& d) { Image i; i.id = "i"; d.images.Append(std::move(i)); }, false},
+        {"matrix with TRS",
+         [&](Document& d) {
+             changeNode(d, [](Node& n) {
+                 n.matrix.values[12] = 1.f;
+                 n.scale = {2.f, 2.f, 2.f};
+             });
+         },
+         true},
+        {"factor out of range",
+         [&](Document& d) { addMaterial(d, [](Material& m) { m.pbrMetallicRoughness.metallicFactor = 2.f; }); }, true},
+        {"alphaCutoff without alphaMode",
+         [&](Document& d) { addMaterial(d, [](Material& m) { m.alphaCutoff = 0.25f; }); }, true},
+        {"empty buffer",
+         [](Document& d) {
+             Buffer b;
+             b.id = "x";
+             d.buffers.Append(std::move(b));
+         },
+         true},
+        {"image with neither uri nor view",
+         [](Document& d) {
+             Image i;
+             i.id = "i";
+             d.images.Append(std::move(i));
+         },
+         false},
         {"name that is not UTF-8", [&](Document& d) { changeNode(d, [](Node& n) { n.name = "\xC3\x28"; }); }, false},
         {"extras that are not JSON", [&](Document& d) { changeNode(d, [](Node& n) { n.extras = "{oops"; }); }, false},
-        {"extension not listed as used", [&](Document& d) { changeNode(d, [](Node& n) { n.extensions["VENDOR_x"] = "{}"; }); }, true},
+        {"extension not listed as used",
+         [&](Document& d) { changeNode(d, [](Node& n) { n.extensions["VENDOR_x"] = "{}"; }); }, true},
         {"required extension not used", [](Document& d) { d.extensionsRequired.insert("VENDOR_y"); }, true},
-        {"registered extension not listed as used", [&](Document& d) {
-             addMaterial(d, [](Material& m) { m.SetExtension(std::make_unique<KHR::Materials::Unlit>()); }); }, true},
+        {"registered extension not listed as used",
+         [&](Document& d) {
+             addMaterial(d, [](Material& m) { m.SetExtension(std::make_unique<KHR::Materials::Unlit>()); });
+         },
+         true},
     };
-    for (const RefusedCase& test : cases)
-    {
+    for (const RefusedCase& test : cases) {
         SCOPED_TRACE(test.name);
         Document document = SmallDocument();
         test.change(document);
-        if (test.validation)
-        {
+        if (test.validation) {
             EXPECT_THROW(WriteJson(document), GLTFValidationException);
-        }
-        else
-        {
+        } else {
             EXPECT_THROW(WriteJson(document), GLTFException);
         }
     }
 }
 
-TEST(Serialize, UnknownReferenceNamesTheId)
+TEST(SerializeTest, UnknownReferenceNamesTheId)
 {
     Document document = SmallDocument();
     document.defaultSceneId = "gone";
@@ -291,7 +307,7 @@ TEST(Serialize, UnknownReferenceNamesTheId)
 
 // Builds a GLB through the builder and its writer, reads it back with our reader,
 // and checks the container against the standard's layout.
-TEST(Serialize, BuiltGlbReadsBack)
+TEST(SerializeTest, BuiltGlbReadsBack)
 {
     const auto streams = std::make_shared<KitTest::MemoryStreamWriter>();
     Document document;
@@ -330,8 +346,9 @@ TEST(Serialize, BuiltGlbReadsBack)
     EXPECT_EQ(read.buffers.Get(0).byteLength, 52u);
     EXPECT_EQ(read.bufferViews.Get(2).byteOffset, 16u);
     EXPECT_EQ(reader.ReadBinaryData<uint32_t>(read, read.accessors.Get(0)), std::vector<uint32_t>({0, 1, 2}));
-    EXPECT_EQ(reader.ReadBinaryData<float>(read, read.accessors.Get(1)), std::vector<float>({0, 0, 0, 1, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(reader.ReadBinaryData<float>(read, read.accessors.Get(1)),
+              std::vector<float>({0, 0, 0, 1, 0, 0, 0, 1, 0}));
     EXPECT_EQ(read.accessors.Get(1).max, std::vector<float>({1.f, 1.f, 0.f}));
 }
 
-} // namespace
+}

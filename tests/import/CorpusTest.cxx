@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <tuple>
 
 using namespace orbel;
@@ -47,14 +47,14 @@ Loaded Load(const std::filesystem::path& file)
     return loaded;
 }
 
-#define SKIP_WITHOUT_CORPUS()                                                                                        \
-    if (!std::filesystem::is_directory(Corpus())) {                                                                  \
-        GTEST_SKIP() << "no corpus at " << Corpus();                                                                 \
+#define SKIP_WITHOUT_CORPUS()                                                                                          \
+    if (!std::filesystem::is_directory(Corpus())) {                                                                    \
+        GTEST_SKIP() << "no corpus at " << Corpus();                                                                   \
     }
 
-} // namespace
+}
 
-TEST(Corpus, TriangleCountsOfTheReadme)
+TEST(GLTF_ReaderCorpusTest, TriangleCountsOfTheReadme)
 {
     SKIP_WITHOUT_CORPUS();
     const std::pair<const char*, size_t> files[] = {
@@ -82,7 +82,7 @@ TEST(Corpus, TriangleCountsOfTheReadme)
     }
 }
 
-TEST(Corpus, EveryFileReads)
+TEST(GLTF_ReaderCorpusTest, EveryFileReads)
 {
     SKIP_WITHOUT_CORPUS();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Corpus())) {
@@ -112,9 +112,9 @@ double FarthestUnmatchedCorner(const Loaded& from, const Loaded& to)
     return farthest;
 }
 
-} // namespace
+}
 
-TEST(Corpus, DracoAndPlainGiveTheSamePositions)
+TEST(GLTF_ReaderCorpusTest, DracoAndPlainGiveTheSamePositions)
 {
     SKIP_WITHOUT_CORPUS();
     const std::pair<const char*, const char*> pairs[] = {

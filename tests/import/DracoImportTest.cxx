@@ -22,8 +22,8 @@ std::string EncodedSquare(uint32_t& positionId)
     builder.Start(2);
     const int position = builder.AddAttribute(draco::GeometryAttribute::POSITION, 3, draco::DT_FLOAT32);
     for (int f = 0; f < 2; ++f) {
-        builder.SetAttributeValuesForFace(position, draco::FaceIndex(f), corners[faces[f][0]],
-                                          corners[faces[f][1]], corners[faces[f][2]]);
+        builder.SetAttributeValuesForFace(position, draco::FaceIndex(f), corners[faces[f][0]], corners[faces[f][1]],
+                                          corners[faces[f][2]]);
     }
     const std::unique_ptr<draco::Mesh> mesh = builder.Finalize();
     positionId = mesh->attribute(position)->unique_id();
@@ -36,8 +36,7 @@ std::string EncodedSquare(uint32_t& positionId)
 
 // View 0: plain positions of one triangle at z = 5; view 1: the Draco stream (or the
 // given bytes). Two primitives name view 1.
-std::string File(const std::string& dracoBytes, uint32_t positionId, bool declared,
-                 const std::string& dracoView = "")
+std::string File(const std::string& dracoBytes, uint32_t positionId, bool declared, const std::string& dracoView = "")
 {
     TestByteBuffer buffer;
     const std::vector<float> plain = {0, 0, 5, 1, 0, 5, 0, 1, 5};
@@ -45,15 +44,15 @@ std::string File(const std::string& dracoBytes, uint32_t positionId, bool declar
     const size_t dracoOffset = buffer.AppendBytes(dracoBytes.data(), dracoBytes.size());
     TestGltfJson file;
     file.buffers = R"([{"byteLength":)" + std::to_string(buffer.Size()) + R"(,"uri":")" + buffer.DataUri() + "\"}]";
-    file.bufferViews = R"([{"buffer":0,"byteLength":36},)"
-                       + (dracoView.empty() ? R"({"buffer":0,"byteOffset":)" + std::to_string(dracoOffset)
-                                                  + R"(,"byteLength":)" + std::to_string(dracoBytes.size()) + "}"
-                                            : dracoView)
-                       + "]";
+    file.bufferViews = R"([{"buffer":0,"byteLength":36},)" +
+        (dracoView.empty() ? R"({"buffer":0,"byteOffset":)" + std::to_string(dracoOffset) + R"(,"byteLength":)" +
+                 std::to_string(dracoBytes.size()) + "}"
+                           : dracoView) +
+        "]";
     file.accessors = R"([{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"}])";
     const std::string primitive = R"({"attributes":{"POSITION":0},"extensions":{"KHR_draco_mesh_compression":)"
-                                  R"({"bufferView":1,"attributes":{"POSITION":)"
-                                  + std::to_string(positionId) + "}}}}";
+                                  R"({"bufferView":1,"attributes":{"POSITION":)" +
+        std::to_string(positionId) + "}}}}";
     file.meshes = R"([{"primitives":[)" + primitive + "," + primitive + "]}]";
     file.nodes = R"([{"mesh":0}])";
     if (declared) {
@@ -79,9 +78,9 @@ double MaxZ(const ModelData_Model& model)
     return z;
 }
 
-} // namespace
+}
 
-TEST(DracoImport, OneDecodingPerBufferView)
+TEST(GLTF_ReaderTest, OneDecodingPerBufferView)
 {
     TestTempDir dir;
     uint32_t positionId = 0;
@@ -98,7 +97,7 @@ TEST(DracoImport, OneDecodingPerBufferView)
     EXPECT_DOUBLE_EQ(MaxZ(result.model), 0.0);
 }
 
-TEST(DracoImport, FallsBackToAccessors)
+TEST(GLTF_ReaderTest, FallsBackToAccessors)
 {
     TestTempDir dir;
     uint32_t positionId = 0;

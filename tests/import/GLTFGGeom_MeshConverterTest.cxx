@@ -26,11 +26,11 @@ public:
         const size_t offset = myBuffer.Append(values);
         const std::string id = std::to_string(myCount++);
         mySeparator = myCount > 1 ? "," : "";
-        myViews += mySeparator + R"({"buffer":0,"byteOffset":)" + std::to_string(offset) + R"(,"byteLength":)"
-                   + std::to_string(values.size() * sizeof(T)) + "}";
-        myAccessors += mySeparator + R"({"bufferView":)" + id + R"(,"componentType":)"
-                       + std::to_string(componentType) + R"(,"count":)" + std::to_string(values.size())
-                       + R"(,"type":"SCALAR")" + (normalized ? R"(,"normalized":true)" : "") + "}";
+        myViews += mySeparator + R"({"buffer":0,"byteOffset":)" + std::to_string(offset) + R"(,"byteLength":)" +
+            std::to_string(values.size() * sizeof(T)) + "}";
+        myAccessors += mySeparator + R"({"bufferView":)" + id + R"(,"componentType":)" + std::to_string(componentType) +
+            R"(,"count":)" + std::to_string(values.size()) + R"(,"type":"SCALAR")" +
+            (normalized ? R"(,"normalized":true)" : "") + "}";
         return id;
     }
 
@@ -77,9 +77,9 @@ double NormalZ(const std::vector<ModelData_Point>& corners)
     return ax * by - ay * bx;
 }
 
-} // namespace
+}
 
-TEST(GLTFGGeom_MeshConverter, IndexComponentTypes)
+TEST(GLTFGGeom_MeshConverterTest, IndexComponentTypes)
 {
     AccessorFile file;
     const struct
@@ -107,7 +107,7 @@ TEST(GLTFGGeom_MeshConverter, IndexComponentTypes)
     }
 }
 
-TEST(GLTFGGeom_MeshConverter, AttributeComponentTypes)
+TEST(GLTFGGeom_MeshConverterTest, AttributeComponentTypes)
 {
     AccessorFile file;
     const struct
@@ -136,7 +136,7 @@ TEST(GLTFGGeom_MeshConverter, AttributeComponentTypes)
     }
 }
 
-TEST(GLTFGGeom_MeshConverter, PositionsNormalsAndTextureCoordinates)
+TEST(GLTFGGeom_MeshConverterTest, PositionsNormalsAndTextureCoordinates)
 {
     MeshData data;
     data.positions = {0.5f, 2, -0.25f, 1, 0, 0, 0, 1, 0};
@@ -156,7 +156,7 @@ TEST(GLTFGGeom_MeshConverter, PositionsNormalsAndTextureCoordinates)
     EXPECT_DOUBLE_EQ(faces->TexCoords()->Values()[0].Y(), 0.25);
 }
 
-TEST(GLTFGGeom_MeshConverter, ModesOtherThanTrianglesAndLinesGiveNothing)
+TEST(GLTFGGeom_MeshConverterTest, ModesOtherThanTrianglesAndLinesGiveNothing)
 {
     for (const int mode : {0, 2, 3, 5, 6}) {
         MeshData data{Triangle};
@@ -165,7 +165,7 @@ TEST(GLTFGGeom_MeshConverter, ModesOtherThanTrianglesAndLinesGiveNothing)
     }
 }
 
-TEST(GLTFGGeom_MeshConverter, BadIndicesAndShortAttributesAreLeftOut)
+TEST(GLTFGGeom_MeshConverterTest, BadIndicesAndShortAttributesAreLeftOut)
 {
     const struct
     {
@@ -188,7 +188,7 @@ TEST(GLTFGGeom_MeshConverter, BadIndicesAndShortAttributesAreLeftOut)
     }
 }
 
-TEST(GLTFGGeom_MeshConverter, MirroredPlacementKeepsFacesTheRightWayRound)
+TEST(GLTFGGeom_MeshConverterTest, MirroredPlacementKeepsFacesTheRightWayRound)
 {
     // The face normal of the file's triangle is +z; two mirrors make a half turn about y.
     const std::pair<const char*, double> placements[] = {
@@ -210,7 +210,7 @@ TEST(GLTFGGeom_MeshConverter, MirroredPlacementKeepsFacesTheRightWayRound)
     }
 }
 
-TEST(GLTFGGeom_MeshConverter, LinesChainIntoPolylines)
+TEST(GLTFGGeom_MeshConverterTest, LinesChainIntoPolylines)
 {
     const struct
     {

@@ -49,9 +49,9 @@ TestGltfJson TriangleWithNodes(const std::string& nodes, const std::string& scen
     return file;
 }
 
-} // namespace
+}
 
-TEST(GLTFModelG_ProductStructureConverter, NodeShapes)
+TEST(GLTFModelG_ProductStructureConverterTest, NodeShapes)
 {
     const struct
     {
@@ -62,17 +62,19 @@ TEST(GLTFModelG_ProductStructureConverter, NodeShapes)
     } cases[] = {
         {"root mesh at identity", R"([{"mesh":0,"name":"n"}])", "[0]", {1, 0, 0, 1}},
         {"root mesh with translation", R"([{"mesh":0,"translation":[1,0,0]}])", "[0]", {1, 0, 1, 1}},
-        {"mesh with two mesh children", R"([{"mesh":0,"children":[1,2]},{"mesh":0},{"mesh":0}])", "[0]",
-         {1, 1, 3, 3}},
+        {"mesh with two mesh children", R"([{"mesh":0,"children":[1,2]},{"mesh":0},{"mesh":0}])", "[0]", {1, 1, 3, 3}},
         {"empty node", R"([{"name":"nothing"}])", "[0]", {0, 0, 0, 0}},
-        {"chain R-C-G", R"([{"children":[1],"translation":[1,0,0]},{"children":[2],"translation":[0,1,0]},)"
-                        R"({"mesh":0,"translation":[0,0,1]}])",
-         "[0]", {1, 1, 2, 1}},
-        {"two nodes share a mesh", R"([{"children":[1,2]},{"mesh":0,"translation":[1,0,0]},{"mesh":0}])", "[0]",
+        {"chain R-C-G",
+         R"([{"children":[1],"translation":[1,0,0]},{"children":[2],"translation":[0,1,0]},)"
+         R"({"mesh":0,"translation":[0,0,1]}])",
+         "[0]",
+         {1, 1, 2, 1}},
+        {"two nodes share a mesh",
+         R"([{"children":[1,2]},{"mesh":0,"translation":[1,0,0]},{"mesh":0}])",
+         "[0]",
          {1, 1, 2, 2}},
         {"root that is also a child", R"([{"children":[1],"name":"R"},{"mesh":0}])", "[0,1]", {2, 1, 1, 1}},
-        {"one unnamed child", R"([{"children":[1]},{"children":[2],"name":"x"},{"mesh":0}])", "[0]",
-         {1, 1, 1, 1}},
+        {"one unnamed child", R"([{"children":[1]},{"children":[2],"name":"x"},{"mesh":0}])", "[0]", {1, 1, 1, 1}},
     };
     for (const auto& c : cases) {
         TestTempDir dir;
@@ -88,13 +90,14 @@ TEST(GLTFModelG_ProductStructureConverter, NodeShapes)
     }
 }
 
-TEST(GLTFModelG_ProductStructureConverter, NamesAndExtras)
+TEST(GLTFModelG_ProductStructureConverterTest, NamesAndExtras)
 {
     TestTempDir dir;
     ReadResult result;
-    Read(dir.Write("m.gltf", TriangleWithNodes(R"([{"name":"top","mesh":0,"children":[1],"extras":{"k":1}},)"
-                                               R"({"name":"leaf","mesh":0,"extras":{"k":2}}])")
-                                 .Text()),
+    Read(dir.Write("m.gltf",
+                   TriangleWithNodes(R"([{"name":"top","mesh":0,"children":[1],"extras":{"k":1}},)"
+                                     R"({"name":"leaf","mesh":0,"extras":{"k":2}}])")
+                       .Text()),
          result);
     ASSERT_TRUE(result.transferred);
     const auto roots = result.model.Roots();
@@ -114,7 +117,7 @@ TEST(GLTFModelG_ProductStructureConverter, NamesAndExtras)
     EXPECT_EQ(sets[0].Name(), Base_UTF16String("mesh"));
 }
 
-TEST(GLTFModelG_ProductStructureConverter, RefusesEndlessGraphs)
+TEST(GLTFModelG_ProductStructureConverterTest, RefusesEndlessGraphs)
 {
     std::string deep = "[";
     constexpr int Depth = 100000;
@@ -152,7 +155,7 @@ TEST(GLTFModelG_ProductStructureConverter, RefusesEndlessGraphs)
     }
 }
 
-TEST(GLTFModelG_ProductStructureConverter, AcceptsChainAtTheLimit)
+TEST(GLTFModelG_ProductStructureConverterTest, AcceptsChainAtTheLimit)
 {
     std::string nodes = "[";
     constexpr int Depth = 999;
@@ -169,7 +172,7 @@ TEST(GLTFModelG_ProductStructureConverter, AcceptsChainAtTheLimit)
     EXPECT_NEAR(Corners(sets[0])[0].X(), 999.0, 1e-3);
 }
 
-TEST(GLTFModelG_ProductStructureConverter, NodeSharedByManyParentsIsNotCopiedPerPath)
+TEST(GLTFModelG_ProductStructureConverterTest, NodeSharedByManyParentsIsNotCopiedPerPath)
 {
     // Every path to the shared node pushes it again; copying its megabyte name and
     // extras on each of the paths would move some 150 GB.

@@ -1,7 +1,7 @@
 #include "GLTFModelG_PropertyTableConverter.hxx"
 
-#include <gtest/gtest.h>
 #include <gltfkit/GLTF.hxx>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -16,7 +16,10 @@ std::vector<std::string> Properties(const std::string& extras)
 {
     struct Collector : ModelData_PropertyTable::Visitor
     {
-        void Add(const Base_UTF16String& name, const std::string& text) { texts.push_back(name.ToUTF8().Data() + (" " + text)); }
+        void Add(const Base_UTF16String& name, const std::string& text)
+        {
+            texts.push_back(name.ToUTF8().Data() + (" " + text));
+        }
         void operator()(const Base_UTF16String& name, const ModelData_Box&) override { Add(name, "box"); }
         void operator()(const Base_UTF16String& name, const ModelData_Point&) override { Add(name, "point"); }
         void operator()(const Base_UTF16String& name, const Base_UTF16String& value) override
@@ -24,8 +27,14 @@ std::vector<std::string> Properties(const std::string& extras)
             Add(name, std::string("string ") + value.ToUTF8().Data());
         }
         void operator()(const Base_UTF16String& name, ModelData_PropertyTable::TimeType) override { Add(name, "time"); }
-        void operator()(const Base_UTF16String& name, double value) override { Add(name, "double " + std::to_string(value)); }
-        void operator()(const Base_UTF16String& name, float value) override { Add(name, "float " + std::to_string(value)); }
+        void operator()(const Base_UTF16String& name, double value) override
+        {
+            Add(name, "double " + std::to_string(value));
+        }
+        void operator()(const Base_UTF16String& name, float value) override
+        {
+            Add(name, "float " + std::to_string(value));
+        }
         void operator()(const Base_UTF16String& name, long long value) override
         {
             Add(name, "long " + std::to_string(value));
@@ -39,9 +48,9 @@ std::vector<std::string> Properties(const std::string& extras)
     return collector.texts;
 }
 
-} // namespace
+}
 
-TEST(GLTFModelG_PropertyTableConverter, Kinds)
+TEST(GLTFModelG_PropertyTableConverterTest, Kinds)
 {
     const struct
     {
@@ -69,7 +78,7 @@ TEST(GLTFModelG_PropertyTableConverter, Kinds)
     }
 }
 
-TEST(GLTFModelG_PropertyTableConverter, MalformedTextThrows)
+TEST(GLTFModelG_PropertyTableConverterTest, MalformedTextThrows)
 {
     ModelData_PropertyTable table;
     EXPECT_THROW(GLTFModelG_PropertyTableConverter::Convert("{\"a\":", table), Microsoft::glTF::GLTFException);

@@ -67,8 +67,8 @@ TestGltfJson TexturedFile(const std::string& material, int mode = 4)
     AppendElement(file.buffers, R"({"byteLength":14,"uri":")" + image.DataUri() + "\"}");
     AppendElement(file.bufferViews, R"({"buffer":1,"byteLength":14})");
     const std::string view = std::to_string(std::count(file.bufferViews.begin(), file.bufferViews.end(), '{') - 1);
-    file.images = R"([{"uri":"textures/wood.png","name":"wood"},{"uri":")" + image.DataUri("image/png")
-                  + R"("},{"bufferView":)" + view + R"(,"mimeType":"image/jpeg"},{"uri":"data:image/png;base64,@@@@"}])";
+    file.images = R"([{"uri":"textures/wood.png","name":"wood"},{"uri":")" + image.DataUri("image/png") +
+        R"("},{"bufferView":)" + view + R"(,"mimeType":"image/jpeg"},{"uri":"data:image/png;base64,@@@@"}])";
     file.textures = R"([{"source":0},{"source":1},{"source":2},{"source":3},{}])";
     file.materials = "[" + material + "]";
     return file;
@@ -91,9 +91,9 @@ std::vector<ModelData_FileTexture> Textures(const ModelData_Appearance& appearan
     return textures;
 }
 
-} // namespace
+}
 
-TEST(GLTFModelG_TextureConverter, BaseColourAndSlots)
+TEST(GLTFModelG_TextureConverterTest, BaseColourAndSlots)
 {
     TestTempDir dir;
     const struct
@@ -107,8 +107,9 @@ TEST(GLTFModelG_TextureConverter, BaseColourAndSlots)
         {"normal and metallic-roughness only",
          R"({"normalTexture":{"index":0},"pbrMetallicRoughness":{"metallicRoughnessTexture":{"index":0}}})", 0},
         {"texture without source", R"({"emissiveTexture":{"index":4}})", 0},
-        {"three slots", R"({"pbrMetallicRoughness":{"baseColorTexture":{"index":0}},"emissiveTexture":{"index":1},)"
-                        R"("occlusionTexture":{"index":2}})",
+        {"three slots",
+         R"({"pbrMetallicRoughness":{"baseColorTexture":{"index":0}},"emissiveTexture":{"index":1},)"
+         R"("occlusionTexture":{"index":2}})",
          3},
     };
     for (const auto& c : cases) {
@@ -127,14 +128,14 @@ TEST(GLTFModelG_TextureConverter, BaseColourAndSlots)
     EXPECT_FLOAT_EQ(material.Color(0).A(), 0.75f);
 }
 
-TEST(GLTFModelG_TextureConverter, TextureKindsAndTemporaryFiles)
+TEST(GLTFModelG_TextureConverterTest, TextureKindsAndTemporaryFiles)
 {
     TemporaryFolder temporary;
     TestTempDir dir;
-    const std::string path =
-        dir.Write("m.gltf", TexturedFile(R"({"pbrMetallicRoughness":{"baseColorTexture":{"index":0}},)"
-                                         R"("emissiveTexture":{"index":2},"occlusionTexture":{"index":2}})")
-                                .Text());
+    const std::string path = dir.Write("m.gltf",
+                                       TexturedFile(R"({"pbrMetallicRoughness":{"baseColorTexture":{"index":0}},)"
+                                                    R"("emissiveTexture":{"index":2},"occlusionTexture":{"index":2}})")
+                                           .Text());
     {
         ReadResult result;
         Read(path, result);
@@ -157,7 +158,7 @@ TEST(GLTFModelG_TextureConverter, TextureKindsAndTemporaryFiles)
     EXPECT_EQ(temporary.Files(), 0u);
 }
 
-TEST(GLTFModelG_TextureConverter, FailuresDropTheAppearanceAndLeaveNoFile)
+TEST(GLTFModelG_TextureConverterTest, FailuresDropTheAppearanceAndLeaveNoFile)
 {
     TemporaryFolder temporary;
     TestTempDir dir;
@@ -180,7 +181,7 @@ TEST(GLTFModelG_TextureConverter, FailuresDropTheAppearanceAndLeaveNoFile)
     EXPECT_TRUE(AppearanceOf(result.model).IsNull());
 }
 
-TEST(GLTFModelG_TextureConverter, LinesGetTheBaseColourOnly)
+TEST(GLTFModelG_TextureConverterTest, LinesGetTheBaseColourOnly)
 {
     TemporaryFolder temporary;
     TestTempDir dir;

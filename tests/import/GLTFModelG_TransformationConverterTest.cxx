@@ -45,9 +45,9 @@ void ExpectIdentityBlock(const Converter::RawTrsf::Matrix& m, const char* what)
     }
 }
 
-} // namespace
+}
 
-TEST(GLTFModelG_TransformationConverter, Convert)
+TEST(GLTFModelG_TransformationConverterTest, Convert)
 {
     ModelData_Transformation untouched;
     EXPECT_FALSE(Converter::Convert(Node(), untouched, Scale));
@@ -64,7 +64,7 @@ TEST(GLTFModelG_TransformationConverter, Convert)
     EXPECT_TRUE(scaled.IsIdentity());
 }
 
-TEST(GLTFModelG_TransformationConverter, AccumulateTable)
+TEST(GLTFModelG_TransformationConverterTest, AccumulateTable)
 {
     const Converter::RawTrsf translated = Converter::Accumulate({NodeWith({0, 0, 0, 1}, {1, 2, 3})}, Scale);
     EXPECT_DOUBLE_EQ(translated.position[0][3], 1000.0);
@@ -97,13 +97,13 @@ TEST(GLTFModelG_TransformationConverter, AccumulateTable)
     EXPECT_DOUBLE_EQ(matrix.normal[0][0], 3.0);
 }
 
-TEST(GLTFModelG_TransformationConverter, RotationsThatWouldGiveNaN)
+TEST(GLTFModelG_TransformationConverterTest, RotationsThatWouldGiveNaN)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const Microsoft::glTF::Quaternion cases[] = {
-        {0, 0, 0, -1}, {0, 0, 0, 1.5f}, {0, 0, 0, -2}, {0, 0, 0, 0.5f}, {nan, 0, 0, 0.5f},
-        {0, 0, 0, nan}, {inf, 0, 0, 0}, {1e-30f, 0, 0, 0.9999999f},
+        {0, 0, 0, -1},     {0, 0, 0, 1.5f}, {0, 0, 0, -2},  {0, 0, 0, 0.5f},
+        {nan, 0, 0, 0.5f}, {0, 0, 0, nan},  {inf, 0, 0, 0}, {1e-30f, 0, 0, 0.9999999f},
     };
     for (const auto& rotation : cases) {
         const Converter::RawTrsf trsf = Converter::Accumulate({NodeWith(rotation, {1, 2, 3})}, Scale);
@@ -114,10 +114,11 @@ TEST(GLTFModelG_TransformationConverter, RotationsThatWouldGiveNaN)
     ExpectIdentityBlock(full.normal, "w = -1");
 }
 
-TEST(GLTFModelG_TransformationConverter, Mirroring)
+TEST(GLTFModelG_TransformationConverterTest, Mirroring)
 {
     EXPECT_FALSE(Converter::IsMirroring(Converter::Accumulate({Node()}, Scale).position));
-    EXPECT_TRUE(Converter::IsMirroring(Converter::Accumulate({NodeWith({0, 0, 0, 1}, {0, 0, 0}, {-1, 1, 1})}, Scale).position));
+    EXPECT_TRUE(
+        Converter::IsMirroring(Converter::Accumulate({NodeWith({0, 0, 0, 1}, {0, 0, 0}, {-1, 1, 1})}, Scale).position));
     Node mirrored;
     mirrored.matrix.values[5] = -1.0f;
     EXPECT_TRUE(Converter::IsMirroring(Converter::Accumulate({mirrored}, Scale).position));

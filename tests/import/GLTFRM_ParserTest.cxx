@@ -35,9 +35,9 @@ std::string Payload(const std::string& uri)
     return std::string(bytes.data(), bytes.size());
 }
 
-} // namespace
+}
 
-TEST(GLTFRM_Parser, OutcomeTable)
+TEST(GLTFRM_ParserTest, OutcomeTable)
 {
     TestTempDir dir;
     const std::string glb = TestGlbBuilder::Build(Triangle());
@@ -48,7 +48,12 @@ TEST(GLTFRM_Parser, OutcomeTable)
     std::string wrongMagic = glb;
     wrongMagic[0] = 'x';
 
-    enum Outcome { True, False, Throws };
+    enum Outcome
+    {
+        True,
+        False,
+        Throws
+    };
     const struct
     {
         const char* name;
@@ -81,7 +86,7 @@ TEST(GLTFRM_Parser, OutcomeTable)
     }
 }
 
-TEST(GLTFRM_Parser, MissingFiles)
+TEST(GLTFRM_ParserTest, MissingFiles)
 {
     TestTempDir dir;
     GLTFBase_ReaderContext context;
@@ -91,7 +96,7 @@ TEST(GLTFRM_Parser, MissingFiles)
     EXPECT_FALSE(Parse(dir.File("folder.gltf"), context));
 }
 
-TEST(GLTFRM_Parser, FailedParseKeepsPreviousState)
+TEST(GLTFRM_ParserTest, FailedParseKeepsPreviousState)
 {
     TestTempDir dir;
     GLTFBase_ReaderContext context;
@@ -102,7 +107,7 @@ TEST(GLTFRM_Parser, FailedParseKeepsPreviousState)
     EXPECT_EQ(context.state->document.meshes.Size(), 1u);
 }
 
-TEST(GLTFRM_Parser, BuffersBecomeDataUris)
+TEST(GLTFRM_ParserTest, BuffersBecomeDataUris)
 {
     TestTempDir dir;
     const std::string first("\x01\x02\x03\x00\x00", 5);
@@ -131,7 +136,7 @@ TEST(GLTFRM_Parser, BuffersBecomeDataUris)
     EXPECT_EQ(buffers.Get("3").byteLength, 4u);
 }
 
-TEST(GLTFRM_Parser, GlbBinaryChunkBecomesDataUri)
+TEST(GLTFRM_ParserTest, GlbBinaryChunkBecomesDataUri)
 {
     TestTempDir dir;
     TestGltfJson file;

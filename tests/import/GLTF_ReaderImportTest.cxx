@@ -31,8 +31,9 @@ MeshData Grid(int n, float z)
         for (int x = 0; x < n; ++x) {
             const auto i = static_cast<uint16_t>(y * (n + 1) + x);
             const auto row = static_cast<uint16_t>(n + 1);
-            data.indices.insert(data.indices.end(), {i, uint16_t(i + 1), uint16_t(i + row), uint16_t(i + 1),
-                                                     uint16_t(i + row + 1), uint16_t(i + row)});
+            data.indices.insert(
+                data.indices.end(),
+                {i, uint16_t(i + 1), uint16_t(i + row), uint16_t(i + 1), uint16_t(i + row + 1), uint16_t(i + row)});
         }
     }
     return data;
@@ -68,9 +69,9 @@ size_t ResidentBytes()
     return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
-} // namespace
+}
 
-TEST(GLTF_ReaderImport, TransferReadsNoAccessorData)
+TEST(GLTF_ReaderTest, TransferReadsNoAccessorData)
 {
     TestTempDir dir;
     GLTF_ReaderImpl reader;
@@ -83,7 +84,7 @@ TEST(GLTF_ReaderImport, TransferReadsNoAccessorData)
     EXPECT_GT(resources.GetAccessorReadCount(), 0u);
 }
 
-TEST(GLTF_ReaderImport, PartsThatShareAMeshDoNotCopyItsPrimitives)
+TEST(GLTF_ReaderTest, PartsThatShareAMeshDoNotCopyItsPrimitives)
 {
     // 2000 nodes use one mesh whose primitive carries a megabyte of extras: copied
     // into every part's provider, that would be 2 GB.
@@ -109,7 +110,7 @@ TEST(GLTF_ReaderImport, PartsThatShareAMeshDoNotCopyItsPrimitives)
     EXPECT_EQ(Sets(model).size(), size_t(Nodes));
 }
 
-TEST(GLTF_ReaderImport, SecondReadFileLeavesEarlierModelsAlone)
+TEST(GLTF_ReaderTest, SecondReadFileLeavesEarlierModelsAlone)
 {
     TestTempDir dir;
     const std::string first = dir.Write("first.gltf", EightParts(1));
@@ -129,19 +130,20 @@ TEST(GLTF_ReaderImport, SecondReadFileLeavesEarlierModelsAlone)
     EXPECT_DOUBLE_EQ(Corners(Sets(later)[0])[0].Z(), 9000.0);
 }
 
-TEST(GLTF_ReaderImport, ModelOutlivesItsReader)
+TEST(GLTF_ReaderTest, ModelOutlivesItsReader)
 {
     TestTempDir dir;
     ModelData_Model model;
     {
         GLTF_Reader reader;
-        ASSERT_TRUE(reader.ReadFile(Base_UTF16String(dir.Write("m.glb", TestGlbBuilder::Build(EightParts(2))).c_str())));
+        ASSERT_TRUE(
+            reader.ReadFile(Base_UTF16String(dir.Write("m.glb", TestGlbBuilder::Build(EightParts(2))).c_str())));
         ASSERT_TRUE(reader.Transfer(model));
     }
     EXPECT_EQ(Sets(model).size(), 8u);
 }
 
-TEST(GLTF_ReaderImport, GeometryFromEightThreadsEqualsOneThread)
+TEST(GLTF_ReaderTest, GeometryFromEightThreadsEqualsOneThread)
 {
     TestTempDir dir;
     const std::string path = dir.Write("m.gltf", EightParts(0));
@@ -167,7 +169,7 @@ TEST(GLTF_ReaderImport, GeometryFromEightThreadsEqualsOneThread)
     EXPECT_EQ(Coordinates(Sets(shared.model)), expected);
 }
 
-TEST(GLTF_ReaderImport, HostileFiles)
+TEST(GLTF_ReaderTest, HostileFiles)
 {
     TestTempDir dir;
     const std::string plain = MeshFile({{0, 0, 0, 1, 0, 0, 0, 1, 0}}).Text();
@@ -179,7 +181,12 @@ TEST(GLTF_ReaderImport, HostileFiles)
     std::string shorter = replaced("\"byteLength\":36,", "\"byteLength\":360000,");
     shorter.replace(shorter.find("\"byteLength\":36}"), 16, "\"byteLength\":3600}");
     shorter.replace(shorter.find("\"count\":3"), 9, "\"count\":300");
-    enum Outcome { Empty, NotRead, Throws };
+    enum Outcome
+    {
+        Empty,
+        NotRead,
+        Throws
+    };
     const struct
     {
         const char* what;
@@ -210,7 +217,7 @@ TEST(GLTF_ReaderImport, HostileFiles)
     }
 }
 
-TEST(GLTF_ReaderImport, MalformedBase64UsedByDracoThrows)
+TEST(GLTF_ReaderTest, MalformedBase64UsedByDracoThrows)
 {
     TestTempDir dir;
     TestGltfJson file;

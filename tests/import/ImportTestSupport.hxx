@@ -32,8 +32,7 @@ struct MeshData
         : positions(std::move(p))
         , indices(std::move(i))
         , normals(std::move(n))
-    {
-    }
+    { }
 
     std::vector<float> positions;
     std::vector<uint16_t> indices;
@@ -56,11 +55,10 @@ inline TestGltfJson MeshFile(const MeshData& data, const std::string& nodes = R"
     int next = 0;
     const auto add = [&](size_t offset, size_t length, size_t count, const char* type, int componentType) {
         const std::string id = std::to_string(next++);
-        views += std::string(views.empty() ? "" : ",") + R"({"buffer":0,"byteOffset":)" + std::to_string(offset)
-                 + R"(,"byteLength":)" + std::to_string(length) + "}";
-        accessors += std::string(accessors.empty() ? "" : ",") + R"({"bufferView":)" + id
-                     + R"(,"componentType":)" + std::to_string(componentType) + R"(,"count":)"
-                     + std::to_string(count) + R"(,"type":")" + type + "\"}";
+        views += std::string(views.empty() ? "" : ",") + R"({"buffer":0,"byteOffset":)" + std::to_string(offset) +
+            R"(,"byteLength":)" + std::to_string(length) + "}";
+        accessors += std::string(accessors.empty() ? "" : ",") + R"({"bufferView":)" + id + R"(,"componentType":)" +
+            std::to_string(componentType) + R"(,"count":)" + std::to_string(count) + R"(,"type":")" + type + "\"}";
         return id;
     };
     const auto attribute = [&](const char* semantic, const std::vector<float>& values, size_t components,
@@ -166,6 +164,6 @@ inline void Read(const std::string& path, ReadResult& result)
     }
 }
 
-} // namespace ImportTest
+}
 
 #endif

@@ -6,8 +6,8 @@
 #include <gltfkit/IStreamWriter.hxx>
 
 #include <atomic>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -29,8 +29,7 @@ public:
         ++requests;
         const auto found = files.find(uri);
         auto stream = std::make_shared<std::istringstream>(found == files.end() ? std::string() : found->second);
-        if (found == files.end())
-        {
+        if (found == files.end()) {
             stream->setstate(std::ios::failbit);
         }
         return stream;
@@ -51,10 +50,8 @@ public:
 
     std::string Text(const std::string& uri) const
     {
-        for (const auto& entry : streams)
-        {
-            if (entry.first == uri)
-            {
+        for (const auto& entry : streams) {
+            if (entry.first == uri) {
                 return entry.second->str();
             }
         }
@@ -62,7 +59,7 @@ public:
     }
 };
 
-template<class T>
+template <class T>
 void AppendLE(std::string& bytes, T value)
 {
     char raw[sizeof(T)];
@@ -70,7 +67,7 @@ void AppendLE(std::string& bytes, T value)
     bytes.append(raw, sizeof(T));
 }
 
-} // namespace KitTest
+}
 
 namespace KitTest {
 
@@ -88,8 +85,7 @@ inline std::string GlbBytes(std::string json, const std::string* binary)
     AppendLE<uint32_t>(bytes, uint32_t(json.size()));
     AppendLE<uint32_t>(bytes, 0x4E4F534Au);
     bytes += json;
-    if (binary)
-    {
+    if (binary) {
         AppendLE<uint32_t>(bytes, uint32_t(bin.size()));
         AppendLE<uint32_t>(bytes, 0x004E4942u);
         bytes += bin;
@@ -97,4 +93,4 @@ inline std::string GlbBytes(std::string json, const std::string* binary)
     return bytes;
 }
 
-} // namespace KitTest
+}

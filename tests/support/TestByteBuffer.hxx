@@ -43,17 +43,16 @@ public:
         std::string text;
         size_t i = 0;
         for (; i + 3 <= bytes.size(); i += 3) {
-            const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16)
-                               | (static_cast<unsigned char>(bytes[i + 1]) << 8)
-                               | static_cast<unsigned char>(bytes[i + 2]);
+            const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) |
+                (static_cast<unsigned char>(bytes[i + 1]) << 8) | static_cast<unsigned char>(bytes[i + 2]);
             text += {alphabet[v >> 18], alphabet[(v >> 12) & 63], alphabet[(v >> 6) & 63], alphabet[v & 63]};
         }
         if (bytes.size() - i == 1) {
             const unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
             text += {alphabet[v >> 18], alphabet[(v >> 12) & 63], '=', '='};
         } else if (bytes.size() - i == 2) {
-            const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16)
-                               | (static_cast<unsigned char>(bytes[i + 1]) << 8);
+            const unsigned v =
+                (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
             text += {alphabet[v >> 18], alphabet[(v >> 12) & 63], alphabet[(v >> 6) & 63], '='};
         }
         return text;

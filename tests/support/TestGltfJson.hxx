@@ -23,10 +23,11 @@ struct TestGltfJson
     std::string Text() const
     {
         const std::pair<const char*, const std::string*> members[] = {
-            {"buffers", &buffers},   {"bufferViews", &bufferViews},       {"accessors", &accessors},
-            {"meshes", &meshes},     {"materials", &materials},           {"textures", &textures},
-            {"images", &images},     {"nodes", &nodes},                   {"scenes", &scenes},
-            {"extensionsUsed", &extensionsUsed},
+            {"buffers", &buffers},     {"bufferViews", &bufferViews},
+            {"accessors", &accessors}, {"meshes", &meshes},
+            {"materials", &materials}, {"textures", &textures},
+            {"images", &images},       {"nodes", &nodes},
+            {"scenes", &scenes},       {"extensionsUsed", &extensionsUsed},
         };
         std::string text = R"({"asset":{"version":"2.0"})";
         for (const auto& [name, value] : members) {

@@ -52,17 +52,17 @@ void GLTFModelWG_AppearanceConverter::Convert(const ModelData_Appearance& appear
     const ModelData_Color base = coreMaterial.Color(BaseColorIndex);
     pbr.metallicFactor = Factor(MeanRGB(coreMaterial.Color(MetallicColorIndex)));
     pbr.roughnessFactor = Factor(1.0f - MeanRGB(coreMaterial.Color(RoughnessColorIndex)));
-    pbr.baseColorFactor = Microsoft::glTF::Color4{Factor(base.R()), Factor(base.G()), Factor(base.B()),
-                                                  Factor(base.A())};
-    material.alphaMode = base.A() == OpaqueAlpha ? Microsoft::glTF::AlphaMode::Opaque
-                                                 : Microsoft::glTF::AlphaMode::Blend;
+    pbr.baseColorFactor =
+        Microsoft::glTF::Color4{Factor(base.R()), Factor(base.G()), Factor(base.B()), Factor(base.A())};
+    material.alphaMode =
+        base.A() == OpaqueAlpha ? Microsoft::glTF::AlphaMode::Opaque : Microsoft::glTF::AlphaMode::Blend;
 
     if (writeTextures && GLTFModelWG_TextureConverter::Convert(appearance.TextureSet(), document, material)) {
         material.alphaMode = Microsoft::glTF::AlphaMode::Mask;
     }
 
-    const auto& stored = document.materials.Append(std::move(material),
-                                                   Microsoft::glTF::AppendIdPolicy::GenerateOnEmpty);
+    const auto& stored =
+        document.materials.Append(std::move(material), Microsoft::glTF::AppendIdPolicy::GenerateOnEmpty);
     primitive.materialId = stored.id;
 }
 

@@ -9,27 +9,27 @@ namespace {
 
 bool HasTextureSlots(const Microsoft::glTF::Material& material)
 {
-    return !material.pbrMetallicRoughness.baseColorTexture.index.empty()
-        || !material.pbrMetallicRoughness.metallicRoughnessTexture.index.empty()
-        || !material.normalTexture.index.empty() || !material.occlusionTexture.index.empty()
-        || !material.emissiveTexture.index.empty();
+    return !material.pbrMetallicRoughness.baseColorTexture.index.empty() ||
+        !material.pbrMetallicRoughness.metallicRoughnessTexture.index.empty() ||
+        !material.normalTexture.index.empty() || !material.occlusionTexture.index.empty() ||
+        !material.emissiveTexture.index.empty();
 }
 
 }
 
 void GLTFModelWG_AppearanceStack::Push(const ModelData_Appearance& appearance)
 {
-    stack.push_back(appearance);
+    myStack.push_back(appearance);
 }
 
 void GLTFModelWG_AppearanceStack::Pop()
 {
-    stack.pop_back();
+    myStack.pop_back();
 }
 
 ModelData_Appearance GLTFModelWG_AppearanceStack::Current() const
 {
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+    for (auto it = myStack.rbegin(); it != myStack.rend(); ++it) {
         if (!it->IsNull()) {
             return *it;
         }
@@ -44,10 +44,10 @@ void GLTFModelWG_AppearanceStack::ApplyMaterial(Microsoft::glTF::MeshPrimitive& 
     if (appearance.IsNull()) {
         return;
     }
-    const auto cached = materials.find(appearance);
-    if (cached == materials.end()) {
+    const auto cached = myMaterials.find(appearance);
+    if (cached == myMaterials.end()) {
         GLTFModelWG_AppearanceConverter::Convert(appearance, primitive, document, writeTextures);
-        Remember(materials, appearance, primitive);
+        Remember(myMaterials, appearance, primitive);
         return;
     }
     // A texture slot on a primitive without texture coordinates makes the file invalid.
@@ -55,20 +55,21 @@ void GLTFModelWG_AppearanceStack::ApplyMaterial(Microsoft::glTF::MeshPrimitive& 
         primitive.materialId = cached->second->materialId;
         return;
     }
-    const auto untextured = untexturedMaterials.find(appearance);
-    if (untextured != untexturedMaterials.end()) {
+    const auto untextured = myUntexturedMaterials.find(appearance);
+    if (untextured != myUntexturedMaterials.end()) {
         primitive.materialId = untextured->second->materialId;
         return;
     }
     GLTFModelWG_AppearanceConverter::Convert(appearance, primitive, document, false);
-    Remember(untexturedMaterials, appearance, primitive);
+    Remember(myUntexturedMaterials, appearance, primitive);
 }
 
 void GLTFModelWG_AppearanceStack::Remember(MaterialCache& cache, const ModelData_Appearance& appearance,
                                            const Microsoft::glTF::MeshPrimitive& primitive)
 {
-    cache.emplace(appearance, std::allocate_shared<Microsoft::glTF::MeshPrimitive>(
-                                  Base_Allocator<Microsoft::glTF::MeshPrimitive>(), primitive));
+    cache.emplace(appearance,
+                  std::allocate_shared<Microsoft::glTF::MeshPrimitive>(Base_Allocator<Microsoft::glTF::MeshPrimitive>(),
+                                                                       primitive));
 }
 
 }

@@ -41,11 +41,11 @@ private:
     static void Remember(MaterialCache& cache, const ModelData_Appearance& appearance,
                          const Microsoft::glTF::MeshPrimitive& primitive);
 
-    MaterialCache materials;
+    MaterialCache myMaterials;
     // Materials without texture slots, for primitives that have no texture
     // coordinates while the first material of their appearance has textures.
-    MaterialCache untexturedMaterials;
-    boost::container::deque<ModelData_Appearance, Base_Allocator<ModelData_Appearance>> stack;
+    MaterialCache myUntexturedMaterials;
+    boost::container::deque<ModelData_Appearance, Base_Allocator<ModelData_Appearance>> myStack;
 };
 
 }

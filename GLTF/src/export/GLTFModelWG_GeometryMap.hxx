@@ -29,7 +29,7 @@ private:
     using Entry = std::pair<const ModelData_PolyVertexSet, std::shared_ptr<GLTFModelWG_PrimitiveContext>>;
     std::unordered_map<ModelData_PolyVertexSet, std::shared_ptr<GLTFModelWG_PrimitiveContext>, Base_HandleHash,
                        Base_HandleEqual, Base_Allocator<Entry>>
-        records;
+        myRecords;
 };
 
 }

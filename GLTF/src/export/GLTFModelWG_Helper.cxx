@@ -9,8 +9,7 @@
 namespace orbel {
 namespace internal {
 
-GLTFModelWG_PartList GLTFModelWG_Helper::PrepareParts(ModelData_Model& model,
-                                                      const GLTF_WriterParameters& parameters,
+GLTFModelWG_PartList GLTFModelWG_Helper::PrepareParts(ModelData_Model& model, const GLTF_WriterParameters& parameters,
                                                       const ModelData_SceneGraphElementFilter& filter,
                                                       const Base_ProgressStatus& progress)
 {

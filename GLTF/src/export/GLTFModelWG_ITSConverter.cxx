@@ -76,8 +76,8 @@ bool IsDrawable(const GLTFModelWG_ITSConverter::FaceSet& faceSet)
         }
     }
     const auto covers = [n](size_t count) { return count == 0 || count >= n; };
-    return covers(SizeOf(ValuesOf(faceSet->Normals()))) && covers(SizeOf(ValuesOf(faceSet->Colors())))
-        && covers(SizeOf(ValuesOf(faceSet->TexCoords())));
+    return covers(SizeOf(ValuesOf(faceSet->Normals()))) && covers(SizeOf(ValuesOf(faceSet->Colors()))) &&
+        covers(SizeOf(ValuesOf(faceSet->TexCoords())));
 }
 
 float Scaled(double value, double divisor)
@@ -87,8 +87,7 @@ float Scaled(double value, double divisor)
 
 double SquaredLength(const ModelData_BaseVector<float>& v)
 {
-    return static_cast<double>(v.X()) * v.X() + static_cast<double>(v.Y()) * v.Y()
-        + static_cast<double>(v.Z()) * v.Z();
+    return static_cast<double>(v.X()) * v.X() + static_cast<double>(v.Y()) * v.Y() + static_cast<double>(v.Z()) * v.Z();
 }
 
 // glTF requires unit normals. One without a direction (zero, or not a number)
@@ -108,8 +107,7 @@ bool AllHaveDirection(const std::vector<ModelData_BaseVector<float>>& normals)
 std::array<float, 3> UnitNormal(const ModelData_BaseVector<float>& v)
 {
     const double length = std::sqrt(SquaredLength(v));
-    return {static_cast<float>(v.X() / length), static_cast<float>(v.Y() / length),
-            static_cast<float>(v.Z() / length)};
+    return {static_cast<float>(v.X() / length), static_cast<float>(v.Y() / length), static_cast<float>(v.Z() / length)};
 }
 
 // glTF vertex colours lie in [0, 1].
@@ -130,8 +128,8 @@ Base_CoreString ToCoreString(const std::string& text)
 }
 
 Base_CoreString AddDracoAccessor(GLTFBase_WriterContext& context, ComponentType componentType, size_t count,
-                                     AccessorType type, const std::vector<float>& maxValues,
-                                     const std::vector<float>& minValues)
+                                 AccessorType type, const std::vector<float>& maxValues,
+                                 const std::vector<float>& minValues)
 {
     Microsoft::glTF::Accessor accessor;
     accessor.componentType = componentType;
@@ -165,8 +163,9 @@ FaceSetArrays ArraysOf(const GLTFModelWG_ITSConverter::FaceSet& faceSet)
 
 }
 
-std::shared_ptr<GLTFModelWG_PrimitiveContext> GLTFModelWG_ITSConverter::Convert(
-    const ModelData_IndexedTriangleSet& triangleSet, GLTFBase_WriterContext& context, double lengthDivisor)
+std::shared_ptr<GLTFModelWG_PrimitiveContext>
+GLTFModelWG_ITSConverter::Convert(const ModelData_IndexedTriangleSet& triangleSet, GLTFBase_WriterContext& context,
+                                  double lengthDivisor)
 {
     auto record = GLTFModelWG_PrimitiveContext::Make();
     if (triangleSet.NumberOfVertices() <= 0) {
@@ -269,13 +268,17 @@ void GLTFModelWG_ITSConverter::ConvertDraco(const FaceSet& faceSet, GLTFModelWG_
         mesh.SetFace(draco::FaceIndex(static_cast<uint32_t>(t)), face);
     }
 
-    auto* position = AddFloatAttribute(mesh, draco::GeometryAttribute::POSITION, GLTFBase_Constants::Vec3ComponentCount, n);
+    auto* position =
+        AddFloatAttribute(mesh, draco::GeometryAttribute::POSITION, GLTFBase_Constants::Vec3ComponentCount, n);
     auto* normal = arrays.normals
-        ? AddFloatAttribute(mesh, draco::GeometryAttribute::NORMAL, GLTFBase_Constants::Vec3ComponentCount, n) : nullptr;
+        ? AddFloatAttribute(mesh, draco::GeometryAttribute::NORMAL, GLTFBase_Constants::Vec3ComponentCount, n)
+        : nullptr;
     auto* color = arrays.colors
-        ? AddFloatAttribute(mesh, draco::GeometryAttribute::COLOR, GLTFBase_Constants::Vec4ComponentCount, n) : nullptr;
+        ? AddFloatAttribute(mesh, draco::GeometryAttribute::COLOR, GLTFBase_Constants::Vec4ComponentCount, n)
+        : nullptr;
     auto* texCoord = arrays.texCoords
-        ? AddFloatAttribute(mesh, draco::GeometryAttribute::TEX_COORD, GLTFBase_Constants::Vec2ComponentCount, n) : nullptr;
+        ? AddFloatAttribute(mesh, draco::GeometryAttribute::TEX_COORD, GLTFBase_Constants::Vec2ComponentCount, n)
+        : nullptr;
 
     std::vector<float> minPosition(GLTFBase_Constants::Vec3ComponentCount, std::numeric_limits<float>::max());
     std::vector<float> maxPosition(GLTFBase_Constants::Vec3ComponentCount, -std::numeric_limits<float>::max());
@@ -311,22 +314,22 @@ void GLTFModelWG_ITSConverter::ConvertDraco(const FaceSet& faceSet, GLTFModelWG_
 
     const size_t points = encoder.num_encoded_points();
     const std::vector<float> noBounds;
-    record.indicesAccessorId = AddDracoAccessor(context, ComponentType::UnsignedInt,
-                                                CornersPerTriangle * encoder.num_encoded_faces(), AccessorType::Scalar,
-                                                noBounds, noBounds);
-    record.positionAccessorId = AddDracoAccessor(context, ComponentType::Float, points, AccessorType::Vec3,
-                                                 maxPosition, minPosition);
+    record.indicesAccessorId =
+        AddDracoAccessor(context, ComponentType::UnsignedInt, CornersPerTriangle * encoder.num_encoded_faces(),
+                         AccessorType::Scalar, noBounds, noBounds);
+    record.positionAccessorId =
+        AddDracoAccessor(context, ComponentType::Float, points, AccessorType::Vec3, maxPosition, minPosition);
     if (normal) {
-        record.normalAccessorId = AddDracoAccessor(context, ComponentType::Float, points, AccessorType::Vec3,
-                                                   noBounds, noBounds);
+        record.normalAccessorId =
+            AddDracoAccessor(context, ComponentType::Float, points, AccessorType::Vec3, noBounds, noBounds);
     }
     if (color) {
-        record.colorAccessorId = AddDracoAccessor(context, ComponentType::Float, points, AccessorType::Vec4,
-                                                  noBounds, noBounds);
+        record.colorAccessorId =
+            AddDracoAccessor(context, ComponentType::Float, points, AccessorType::Vec4, noBounds, noBounds);
     }
     if (texCoord) {
-        record.texCoordAccessorId = AddDracoAccessor(context, ComponentType::Float, points, AccessorType::Vec2,
-                                                     noBounds, noBounds);
+        record.texCoordAccessorId =
+            AddDracoAccessor(context, ComponentType::Float, points, AccessorType::Vec2, noBounds, noBounds);
     }
 
     const auto& view = context.bufferBuilder->AddBufferView(encoded.data(), encoded.size());

@@ -24,8 +24,7 @@ public:
     // Empty for a set with nothing to draw: no vertices, no triangle, or arrays
     // that do not fit together.
     static std::shared_ptr<GLTFModelWG_PrimitiveContext> Convert(const ModelData_IndexedTriangleSet& triangleSet,
-                                                                 GLTFBase_WriterContext& context,
-                                                                 double lengthDivisor);
+                                                                 GLTFBase_WriterContext& context, double lengthDivisor);
 
     static void ConvertPlain(const FaceSet& faceSet, GLTFModelWG_PrimitiveContext& record,
                              Microsoft::glTF::BufferBuilder& builder, double lengthDivisor);

@@ -32,8 +32,9 @@ size_t NumberOfSegments(const ModelData_PolyLineSet& polyLineSet)
 
 }
 
-std::shared_ptr<GLTFModelWG_PrimitiveContext> GLTFModelWG_PLSConverter::Convert(
-    const ModelData_PolyLineSet& polyLineSet, GLTFBase_WriterContext& context, double lengthDivisor)
+std::shared_ptr<GLTFModelWG_PrimitiveContext>
+GLTFModelWG_PLSConverter::Convert(const ModelData_PolyLineSet& polyLineSet, GLTFBase_WriterContext& context,
+                                  double lengthDivisor)
 {
     // A LINES primitive without a segment would have no POSITION values at all.
     const size_t segments = NumberOfSegments(polyLineSet);

@@ -17,8 +17,7 @@ class GLTFModelWG_PLSConverter
 public:
     // Empty for a set without any segment.
     static std::shared_ptr<GLTFModelWG_PrimitiveContext> Convert(const ModelData_PolyLineSet& polyLineSet,
-                                                                 GLTFBase_WriterContext& context,
-                                                                 double lengthDivisor);
+                                                                 GLTFBase_WriterContext& context, double lengthDivisor);
 };
 
 }

@@ -61,9 +61,8 @@ void ExtendBounds(const float* values, size_t count, std::vector<float>& minimum
     }
 }
 
-Base_CoreString AddFloatAccessor(const std::vector<float>& values,
-                                     Microsoft::glTF::BufferBuilder& builder,
-                                     Microsoft::glTF::AccessorType type)
+Base_CoreString AddFloatAccessor(const std::vector<float>& values, Microsoft::glTF::BufferBuilder& builder,
+                                 Microsoft::glTF::AccessorType type)
 {
     if (values.empty()) {
         return {};

@@ -42,9 +42,8 @@ void ExtendBounds(const float* values, size_t count, std::vector<float>& minimum
 
 // Stores the floats as one vertex buffer view holding one accessor of the given
 // type, with per-component bounds; returns its id, or an empty id for no values.
-Base_CoreString AddFloatAccessor(const std::vector<float>& values,
-                                     Microsoft::glTF::BufferBuilder& builder,
-                                     Microsoft::glTF::AccessorType type);
+Base_CoreString AddFloatAccessor(const std::vector<float>& values, Microsoft::glTF::BufferBuilder& builder,
+                                 Microsoft::glTF::AccessorType type);
 
 }
 }

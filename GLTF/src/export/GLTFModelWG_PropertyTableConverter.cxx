@@ -50,9 +50,8 @@ std::string TimeText(ModelData_PropertyTable::TimeType value)
 }
 
 GLTFModelWG_PropertyTableConverter::GLTFModelWG_PropertyTableConverter()
-    : extras(EmptyObject)
-{
-}
+    : myExtras(EmptyObject)
+{ }
 
 GLTFModelWG_PropertyTableConverter::~GLTFModelWG_PropertyTableConverter() = default;
 
@@ -70,48 +69,48 @@ void GLTFModelWG_PropertyTableConverter::operator()(const Base_UTF16String& name
 
 void GLTFModelWG_PropertyTableConverter::operator()(const Base_UTF16String& name, const Base_UTF16String& value)
 {
-    extras.SetMember(Utf8(name).c_str(), Utf8(value).c_str());
+    myExtras.SetMember(Utf8(name).c_str(), Utf8(value).c_str());
 }
 
 void GLTFModelWG_PropertyTableConverter::operator()(const Base_UTF16String& name,
                                                     ModelData_PropertyTable::TimeType value)
 {
-    extras.SetMember(Utf8(name).c_str(), TimeText(value).c_str());
+    myExtras.SetMember(Utf8(name).c_str(), TimeText(value).c_str());
 }
 
 void GLTFModelWG_PropertyTableConverter::operator()(const Base_UTF16String& name, double value)
 {
-    extras.SetMember(Utf8(name).c_str(), value);
+    myExtras.SetMember(Utf8(name).c_str(), value);
 }
 
 void GLTFModelWG_PropertyTableConverter::operator()(const Base_UTF16String& name, float value)
 {
-    extras.SetMember(Utf8(name).c_str(), static_cast<double>(value));
+    myExtras.SetMember(Utf8(name).c_str(), static_cast<double>(value));
 }
 
 void GLTFModelWG_PropertyTableConverter::operator()(const Base_UTF16String& name, long long value)
 {
-    extras.SetMember(Utf8(name).c_str(), value);
+    myExtras.SetMember(Utf8(name).c_str(), value);
 }
 
 void GLTFModelWG_PropertyTableConverter::operator()(const Base_UTF16String& name, int value)
 {
-    extras.SetMember(Utf8(name).c_str(), value);
+    myExtras.SetMember(Utf8(name).c_str(), value);
 }
 
 void GLTFModelWG_PropertyTableConverter::ApplyProperties(Microsoft::glTF::glTFProperty& property) const
 {
-    if (extras.GetDocument().MemberCount() == 0) {
+    if (myExtras.GetDocument().MemberCount() == 0) {
         return;
     }
-    property.extras = extras.Serialize();
+    property.extras = myExtras.Serialize();
 }
 
 void GLTFModelWG_PropertyTableConverter::SetPoint(const std::string& pointerPrefix, const ModelData_Point& point)
 {
-    extras.SetPointerValue((pointerPrefix + "0").c_str(), point.X());
-    extras.SetPointerValue((pointerPrefix + "1").c_str(), point.Y());
-    extras.SetPointerValue((pointerPrefix + "2").c_str(), point.Z());
+    myExtras.SetPointerValue((pointerPrefix + "0").c_str(), point.X());
+    myExtras.SetPointerValue((pointerPrefix + "1").c_str(), point.Y());
+    myExtras.SetPointerValue((pointerPrefix + "2").c_str(), point.Z());
 }
 
 }

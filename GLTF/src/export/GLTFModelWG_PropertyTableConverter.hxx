@@ -33,7 +33,7 @@ public:
 private:
     void SetPoint(const std::string& pointerPrefix, const ModelData_Point& point);
 
-    Microsoft::glTF::ExtrasDocument extras;
+    Microsoft::glTF::ExtrasDocument myExtras;
 };
 
 }

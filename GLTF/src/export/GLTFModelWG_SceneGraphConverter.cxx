@@ -59,8 +59,8 @@ void ConvertPolyShapes(const ModelData_Representation& representation, GLTFModel
         const ModelData_PolyVertexSet shape = shapes.Element(i);
         std::shared_ptr<GLTFModelWG_PrimitiveContext> record;
         if (shape.TypeId() == ModelData_IndexedTriangleSet::GetTypeId()) {
-            record = GLTFModelWG_ITSConverter::Convert(ModelData_IndexedTriangleSet::Cast(shape), context,
-                                                       lengthDivisor);
+            record =
+                GLTFModelWG_ITSConverter::Convert(ModelData_IndexedTriangleSet::Cast(shape), context, lengthDivisor);
         } else if (shape.TypeId() == ModelData_PolyLineSet::GetTypeId()) {
             record = GLTFModelWG_PLSConverter::Convert(ModelData_PolyLineSet::Cast(shape), context, lengthDivisor);
         }
@@ -72,58 +72,59 @@ void ConvertPolyShapes(const ModelData_Representation& representation, GLTFModel
 
 GLTFModelWG_SceneGraphConverter::GLTFModelWG_SceneGraphConverter(GLTFBase_WriterContext& theContext,
                                                                  const GLTF_WriterParameters& theParameters)
-    : context(&theContext)
-    , parameters(&theParameters)
-    , lengthDivisor(GLTFBase_Constants::LengthFactor)
-{
-}
+    : myContext(&theContext)
+    , myParameters(&theParameters)
+    , myLengthDivisor(GLTFBase_Constants::LengthFactor)
+{ }
 
 GLTFModelWG_SceneGraphConverter::~GLTFModelWG_SceneGraphConverter() = default;
 
 Base_ProgressStatus& GLTFModelWG_SceneGraphConverter::ProgressStatus()
 {
-    return progress;
+    return myProgress;
 }
 
 bool GLTFModelWG_SceneGraphConverter::ConvertParts(const GLTFModelWG_PartList& parts)
 {
-    Base_ProgressScope outer(progress, -1.0f);
+    Base_ProgressScope outer(myProgress, -1.0f);
     outer.SetRange(0.0f, static_cast<float>(parts.size()));
     for (const auto& namedPart : parts) {
-        if (progress.WasCanceled()) {
+        if (myProgress.WasCanceled()) {
             return false;
         }
         Base_ProgressScope partScope(outer, 1.0f);
-        ConvertPolyShapes(ChosenRepresentation(namedPart.first, *parameters), geometryMap, *context, lengthDivisor);
+        ConvertPolyShapes(ChosenRepresentation(namedPart.first, *myParameters), myGeometryMap, *myContext,
+                          myLengthDivisor);
     }
     // A cancellation during the last part counts as much as an earlier one.
-    if (progress.WasCanceled()) {
+    if (myProgress.WasCanceled()) {
         return false;
     }
-    return !geometryMap.IsEmpty();
+    return !myGeometryMap.IsEmpty();
 }
 
 void GLTFModelWG_SceneGraphConverter::VisitEnter(const ModelData_Instance& instance)
 {
-    pendingTransformation = MakeShared<GLTFModelWG_TransformationConverter>(instance.Transformation(), lengthDivisor);
-    appearanceStack.Push(instance.Appearance());
-    instanceNames.push_back(instance.Name().ToExtendedString());
-    pendingProperties = MakeShared<GLTFModelWG_PropertyTableConverter>();
-    instance.Properties().Accept(*pendingProperties);
-    if (parameters->WritePMI()) {
-        pendingInstancePMIPart = ModelData_Part();
-        ModelData_PMIConverterImpl::Convert(instance.PMI(), pendingInstancePMIPart);
+    myPendingTransformation =
+        MakeShared<GLTFModelWG_TransformationConverter>(instance.Transformation(), myLengthDivisor);
+    myAppearanceStack.Push(instance.Appearance());
+    myInstanceNames.push_back(instance.Name().ToExtendedString());
+    myPendingProperties = MakeShared<GLTFModelWG_PropertyTableConverter>();
+    instance.Properties().Accept(*myPendingProperties);
+    if (myParameters->WritePMI()) {
+        myPendingInstancePMIPart = ModelData_Part();
+        ModelData_PMIConverterImpl::Convert(instance.PMI(), myPendingInstancePMIPart);
     }
 }
 
 void GLTFModelWG_SceneGraphConverter::VisitLeave(const ModelData_Instance&)
 {
-    appearanceStack.Pop();
-    instanceNames.pop_back();
+    myAppearanceStack.Pop();
+    myInstanceNames.pop_back();
     // What the instance's element did not take must not land on an unrelated node.
-    pendingTransformation.reset();
-    pendingProperties.reset();
-    pendingInstancePMIPart = ModelData_Part();
+    myPendingTransformation.reset();
+    myPendingProperties.reset();
+    myPendingInstancePMIPart = ModelData_Part();
 }
 
 void GLTFModelWG_SceneGraphConverter::VisitEnter(const ModelData_Assembly& assembly)
@@ -143,11 +144,11 @@ void GLTFModelWG_SceneGraphConverter::VisitLeave(const ModelData_Assembly&)
 
 void GLTFModelWG_SceneGraphConverter::operator()(const ModelData_Part& part)
 {
-    const ModelData_PolyShapeList shapes = ShapesOf(ChosenRepresentation(part, *parameters));
+    const ModelData_PolyShapeList shapes = ShapesOf(ChosenRepresentation(part, *myParameters));
     if (shapes.Size() == 0) {
         return;
     }
-    appearanceStack.Push(part.Appearance());
+    myAppearanceStack.Push(part.Appearance());
     const Base_UTF16String name = ElementName(part);
     ConvertPMI(part, name);
     const auto node = CreateNode(name);
@@ -155,24 +156,24 @@ void GLTFModelWG_SceneGraphConverter::operator()(const ModelData_Part& part)
     TakeProperties(part, *node);
     PushShapes(shapes, node, true);
     PopElementNodes();
-    appearanceStack.Pop();
+    myAppearanceStack.Pop();
 }
 
 const GLTFModelWG_SceneGraphConverter::NodeList& GLTFModelWG_SceneGraphConverter::Nodes() const
 {
-    return nodeList;
+    return myNodeList;
 }
 
 Microsoft::glTF::Scene& GLTFModelWG_SceneGraphConverter::Scene()
 {
-    return scene;
+    return myScene;
 }
 
 Base_UTF16String GLTFModelWG_SceneGraphConverter::ElementName(const ModelData_SceneGraphElement& element) const
 {
     const Base_UTF16String name = element.Name();
-    if (name.IsEmpty() && !instanceNames.empty()) {
-        return Base_UTF16String(instanceNames.back());
+    if (name.IsEmpty() && !myInstanceNames.empty()) {
+        return Base_UTF16String(myInstanceNames.back());
     }
     return name;
 }
@@ -181,16 +182,16 @@ void GLTFModelWG_SceneGraphConverter::ConvertPMI(const ModelData_SceneGraphEleme
                                                  const Base_UTF16String& name)
 {
     bool wrapped = false;
-    if (parameters->WritePMI()) {
+    if (myParameters->WritePMI()) {
         ModelData_Part elementPMIPart;
         ModelData_PMIConverterImpl::Convert(element.PMI(), elementPMIPart);
-        if (!elementPMIPart.IsNull() || !pendingInstancePMIPart.IsNull()) {
+        if (!elementPMIPart.IsNull() || !myPendingInstancePMIPart.IsNull()) {
             const auto wrapper = CreateNode(name);
             TakeTransformation(*wrapper);
             PushNode(wrapper);
-            if (!pendingInstancePMIPart.IsNull()) {
-                ConvertPMIPart(pendingInstancePMIPart);
-                pendingInstancePMIPart = ModelData_Part();
+            if (!myPendingInstancePMIPart.IsNull()) {
+                ConvertPMIPart(myPendingInstancePMIPart);
+                myPendingInstancePMIPart = ModelData_Part();
             }
             if (!elementPMIPart.IsNull()) {
                 ConvertPMIPart(elementPMIPart);
@@ -198,7 +199,7 @@ void GLTFModelWG_SceneGraphConverter::ConvertPMI(const ModelData_SceneGraphEleme
             wrapped = true;
         }
     }
-    wrapperFlags.push_back(wrapped);
+    myWrapperFlags.push_back(wrapped);
 }
 
 void GLTFModelWG_SceneGraphConverter::ConvertPMIPart(const ModelData_Part& part)
@@ -208,9 +209,9 @@ void GLTFModelWG_SceneGraphConverter::ConvertPMIPart(const ModelData_Part& part)
     if (shapes.Size() == 0) {
         return;
     }
-    ConvertPolyShapes(representation, geometryMap, *context, lengthDivisor);
+    ConvertPolyShapes(representation, myGeometryMap, *myContext, myLengthDivisor);
     PushShapes(shapes, CreateNode(part.Name()), false);
-    nodeStack.pop_back();
+    myNodeStack.pop_back();
 }
 
 // One shape goes on the node itself; several become child nodes of it, one mesh each.
@@ -229,52 +230,52 @@ void GLTFModelWG_SceneGraphConverter::PushShapes(const ModelData_PolyShapeList& 
         const auto child = CreateNode(shape.Name());
         AddMesh(shape, *child, childrenWithMaterial);
         PushNode(child);
-        nodeStack.pop_back();
+        myNodeStack.pop_back();
     }
 }
 
 std::shared_ptr<Microsoft::glTF::Node> GLTFModelWG_SceneGraphConverter::CreateNode(const Base_UTF16String& name) const
 {
     auto node = std::make_shared<Microsoft::glTF::Node>();
-    node->id = std::to_string(nodeList.size());
+    node->id = std::to_string(myNodeList.size());
     node->name = name.ToUTF8().Data();
     return node;
 }
 
 void GLTFModelWG_SceneGraphConverter::PushNode(const std::shared_ptr<Microsoft::glTF::Node>& node)
 {
-    if (nodeStack.empty()) {
-        scene.nodes.push_back(node->id);
+    if (myNodeStack.empty()) {
+        myScene.nodes.push_back(node->id);
     } else {
-        nodeStack.back()->children.push_back(node->id);
+        myNodeStack.back()->children.push_back(node->id);
     }
-    nodeStack.push_back(node.get());
-    nodeList.push_back(node);
+    myNodeStack.push_back(node.get());
+    myNodeList.push_back(node);
 }
 
 void GLTFModelWG_SceneGraphConverter::PopElementNodes()
 {
-    nodeStack.pop_back();
-    if (wrapperFlags.back()) {
-        nodeStack.pop_back();
+    myNodeStack.pop_back();
+    if (myWrapperFlags.back()) {
+        myNodeStack.pop_back();
     }
-    wrapperFlags.pop_back();
+    myWrapperFlags.pop_back();
 }
 
 void GLTFModelWG_SceneGraphConverter::TakeTransformation(Microsoft::glTF::Node& node)
 {
-    if (pendingTransformation) {
-        pendingTransformation->ApplyTransformation(node);
-        pendingTransformation.reset();
+    if (myPendingTransformation) {
+        myPendingTransformation->ApplyTransformation(node);
+        myPendingTransformation.reset();
     }
 }
 
 void GLTFModelWG_SceneGraphConverter::TakeProperties(const ModelData_SceneGraphElement& element,
                                                      Microsoft::glTF::Node& node)
 {
-    auto properties = pendingProperties ? std::move(pendingProperties)
-                                        : MakeShared<GLTFModelWG_PropertyTableConverter>();
-    pendingProperties.reset();
+    auto properties =
+        myPendingProperties ? std::move(myPendingProperties) : MakeShared<GLTFModelWG_PropertyTableConverter>();
+    myPendingProperties.reset();
     element.Properties().Accept(*properties);
     properties->ApplyProperties(node);
 }
@@ -282,25 +283,25 @@ void GLTFModelWG_SceneGraphConverter::TakeProperties(const ModelData_SceneGraphE
 void GLTFModelWG_SceneGraphConverter::AddMesh(const ModelData_PolyVertexSet& shape, Microsoft::glTF::Node& node,
                                               bool withMaterial)
 {
-    appearanceStack.Push(shape.Appearance());
-    const auto record = geometryMap.Find(shape);
+    myAppearanceStack.Push(shape.Appearance());
+    const auto record = myGeometryMap.Find(shape);
     if (!record) {
-        appearanceStack.Pop();
+        myAppearanceStack.Pop();
         return;
     }
 
-    auto& document = context->document;
+    auto& document = myContext->document;
     Microsoft::glTF::MeshPrimitive primitive;
     primitive.mode = record->mode;
     if (record->mode == Microsoft::glTF::MeshMode::Lines) {
         if (withMaterial) {
-            appearanceStack.ApplyMaterial(primitive, document, false);
+            myAppearanceStack.ApplyMaterial(primitive, document, false);
         }
         SetPrimitiveAttribute(record->positionAccessorId, primitive, PositionAttributeName);
     } else {
         if (withMaterial) {
-            const bool writeTextures = parameters->WriteTextures() && !record->texCoordAccessorId.empty();
-            appearanceStack.ApplyMaterial(primitive, document, writeTextures);
+            const bool writeTextures = myParameters->WriteTextures() && !record->texCoordAccessorId.empty();
+            myAppearanceStack.ApplyMaterial(primitive, document, writeTextures);
         }
         primitive.indicesAccessorId.assign(record->indicesAccessorId.data(), record->indicesAccessorId.size());
         SetPrimitiveAttribute(record->positionAccessorId, primitive, PositionAttributeName);
@@ -316,7 +317,7 @@ void GLTFModelWG_SceneGraphConverter::AddMesh(const ModelData_PolyVertexSet& sha
     mesh.name = shape.Name().ToUTF8().Data();
     mesh.primitives.push_back(std::move(primitive));
     node.meshId = document.meshes.Append(std::move(mesh), AppendIdPolicy::GenerateOnEmpty).id;
-    appearanceStack.Pop();
+    myAppearanceStack.Pop();
 }
 
 }

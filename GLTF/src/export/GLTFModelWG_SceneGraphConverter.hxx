@@ -77,21 +77,21 @@ private:
     void TakeProperties(const ModelData_SceneGraphElement& element, Microsoft::glTF::Node& node);
     void AddMesh(const ModelData_PolyVertexSet& shape, Microsoft::glTF::Node& node, bool withMaterial);
 
-    Base_ProgressStatus progress;
-    GLTFBase_WriterContext* context;
-    Deque<Microsoft::glTF::Node*> nodeStack;
-    NodeList nodeList;
-    Microsoft::glTF::Scene scene;
-    GLTFModelWG_GeometryMap geometryMap;
-    GLTFModelWG_AppearanceStack appearanceStack;
-    const GLTF_WriterParameters* parameters;
-    Deque<TCollection_ExtendedString> instanceNames;
-    std::shared_ptr<GLTFModelWG_TransformationConverter> pendingTransformation;
-    std::shared_ptr<GLTFModelWG_PropertyTableConverter> pendingProperties;
-    double lengthDivisor;
-    Deque<bool> wrapperFlags;
+    Base_ProgressStatus myProgress;
+    GLTFBase_WriterContext* myContext;
+    Deque<Microsoft::glTF::Node*> myNodeStack;
+    NodeList myNodeList;
+    Microsoft::glTF::Scene myScene;
+    GLTFModelWG_GeometryMap myGeometryMap;
+    GLTFModelWG_AppearanceStack myAppearanceStack;
+    const GLTF_WriterParameters* myParameters;
+    Deque<TCollection_ExtendedString> myInstanceNames;
+    std::shared_ptr<GLTFModelWG_TransformationConverter> myPendingTransformation;
+    std::shared_ptr<GLTFModelWG_PropertyTableConverter> myPendingProperties;
+    double myLengthDivisor;
+    Deque<bool> myWrapperFlags;
     // PMI of the last instance entered, as a part; null when none is pending.
-    ModelData_Part pendingInstancePMIPart;
+    ModelData_Part myPendingInstancePMIPart;
 };
 
 // Converts every triangle and polyline set of a polygonal representation into the map.

@@ -7,37 +7,36 @@ namespace internal {
 
 GLTFModelWG_SceneGraphVisitorWithConverter::GLTFModelWG_SceneGraphVisitorWithConverter(
     GLTFModelWG_SceneGraphConverter& theConverter)
-    : converter(&theConverter)
-{
-}
+    : myConverter(&theConverter)
+{ }
 
 GLTFModelWG_SceneGraphVisitorWithConverter::~GLTFModelWG_SceneGraphVisitorWithConverter() = default;
 
 void GLTFModelWG_SceneGraphVisitorWithConverter::operator()(const ModelData_Part& part)
 {
-    (*converter)(part);
+    (*myConverter)(part);
 }
 
 bool GLTFModelWG_SceneGraphVisitorWithConverter::VisitEnter(const ModelData_Instance& instance)
 {
-    converter->VisitEnter(instance);
+    myConverter->VisitEnter(instance);
     return true;
 }
 
 bool GLTFModelWG_SceneGraphVisitorWithConverter::VisitEnter(const ModelData_Assembly& assembly)
 {
-    converter->VisitEnter(assembly);
+    myConverter->VisitEnter(assembly);
     return true;
 }
 
 void GLTFModelWG_SceneGraphVisitorWithConverter::VisitLeave(const ModelData_Instance& instance)
 {
-    converter->VisitLeave(instance);
+    myConverter->VisitLeave(instance);
 }
 
 void GLTFModelWG_SceneGraphVisitorWithConverter::VisitLeave(const ModelData_Assembly& assembly)
 {
-    converter->VisitLeave(assembly);
+    myConverter->VisitLeave(assembly);
 }
 
 }

@@ -22,7 +22,7 @@ public:
     void VisitLeave(const ModelData_Assembly& assembly) override;
 
 private:
-    GLTFModelWG_SceneGraphConverter* converter;
+    GLTFModelWG_SceneGraphConverter* myConverter;
 };
 
 }

@@ -2,7 +2,7 @@
 
 #include "GLTFBase_Constants.hxx"
 #include "GLTFBase_Helper.hxx"
-#include "TextureVisitor.hxx"
+#include "GLTFModelWG_TextureVisitor.hxx"
 
 #include <Base_IFStream.hxx>
 
@@ -93,7 +93,7 @@ bool GLTFModelWG_TextureConverter::Convert(const ModelData_TextureSet& textureSe
     if (textureSet.NumberOfTextures() == 0) {
         return false;
     }
-    TextureVisitor visitor(document, material);
+    GLTFModelWG_TextureVisitor visitor(document, material);
     textureSet.Accept(visitor);
     return true;
 }

@@ -7,31 +7,30 @@ namespace internal {
 
 GLTFModelWG_TransformationConverter::GLTFModelWG_TransformationConverter(
     const ModelData_Transformation& theTransformation, double theDivisor)
-    : transformation(theTransformation)
-    , divisor(theDivisor)
-{
-}
+    : myTransformation(theTransformation)
+    , myDivisor(theDivisor)
+{ }
 
 void GLTFModelWG_TransformationConverter::ApplyTransformation(Microsoft::glTF::Node& node) const
 {
-    if (transformation.IsIdentity()) {
+    if (myTransformation.IsIdentity()) {
         return;
     }
-    const ModelData_Vector t = transformation.TranslationPart();
-    node.translation = Microsoft::glTF::Vector3{static_cast<float>(t.X() / divisor),
-                                                static_cast<float>(t.Y() / divisor),
-                                                static_cast<float>(t.Z() / divisor)};
+    const ModelData_Vector t = myTransformation.TranslationPart();
+    node.translation =
+        Microsoft::glTF::Vector3{static_cast<float>(t.X() / myDivisor), static_cast<float>(t.Y() / myDivisor),
+                                 static_cast<float>(t.Z() / myDivisor)};
 
     ModelData_XYZ axis(0.0, 0.0, 0.0);
     double angle = 0.0;
-    transformation.Rotation(axis, angle);
+    myTransformation.Rotation(axis, angle);
     const double halfAngle = angle * 0.5;
     const double s = std::sin(halfAngle);
-    node.rotation = Microsoft::glTF::Quaternion{static_cast<float>(axis.X() * s), static_cast<float>(axis.Y() * s),
-                                                static_cast<float>(axis.Z() * s),
-                                                static_cast<float>(std::cos(halfAngle))};
+    node.rotation =
+        Microsoft::glTF::Quaternion{static_cast<float>(axis.X() * s), static_cast<float>(axis.Y() * s),
+                                    static_cast<float>(axis.Z() * s), static_cast<float>(std::cos(halfAngle))};
 
-    const auto scale = static_cast<float>(transformation.ScaleFactor());
+    const auto scale = static_cast<float>(myTransformation.ScaleFactor());
     node.scale = Microsoft::glTF::Vector3{scale, scale, scale};
 }
 

@@ -19,8 +19,8 @@ public:
     void ApplyTransformation(Microsoft::glTF::Node& node) const;
 
 private:
-    ModelData_Transformation transformation;
-    double divisor;
+    ModelData_Transformation myTransformation;
+    double myDivisor;
 };
 
 }

@@ -20,8 +20,7 @@ class GLTFExport_ConverterExportedFactory
     : public Base_ReaderWriterExportedFactory<GLTF_Reader, GLTF_ReaderParameters, GLTF_ReaderParametersImpl,
                                               GLTF_Writer, GLTF_WriterParameters, GLTF_WriterParametersImpl,
                                               GLTFBase_FileFormatRecognizer>
-{
-};
+{ };
 
 }
 }

@@ -6,8 +6,7 @@ namespace orbel {
 
 GLTF_Reader::GLTF_Reader()
     : Base_Reader(new internal::GLTF_ReaderImpl)
-{
-}
+{ }
 
 GLTF_ReaderParameters& GLTF_Reader::Parameters()
 {
@@ -19,4 +18,4 @@ const GLTF_ReaderParameters& GLTF_Reader::Parameters() const
     return static_cast<const internal::GLTF_ReaderImpl*>(Private())->parameters;
 }
 
-} // namespace orbel
+}

@@ -18,12 +18,11 @@ constexpr float ReaderWeight = 50.0f;
 // The mask with which a part is asked for its polygonal representation.
 constexpr ModelData_RepresentationMask PolygonalMask = 112;
 
-} // namespace
+}
 
 GLTF_ReaderImpl::GLTF_ReaderImpl()
     : context(std::allocate_shared<GLTFBase_ReaderContext>(Base_Allocator<GLTFBase_ReaderContext>()))
-{
-}
+{ }
 
 bool GLTF_ReaderImpl::ReadFile(const Base_UTF16String& path)
 {
@@ -65,5 +64,5 @@ GLTF_ReaderImpl::RepresentationMasks() const
     return {PolygonalMask};
 }
 
-} // namespace internal
-} // namespace orbel
+}
+}

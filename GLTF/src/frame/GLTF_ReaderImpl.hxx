@@ -37,7 +37,7 @@ public:
     Base_UTF16String folder;
 };
 
-} // namespace internal
-} // namespace orbel
+}
+}
 
 #endif

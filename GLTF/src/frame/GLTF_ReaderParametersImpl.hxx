@@ -14,12 +14,12 @@ public:
     ~GLTF_ReaderParametersImpl() override;
 
     // Instantiated for the Boost binary archives only.
-    template<class Archive>
+    template <class Archive>
     void serialize(Archive& archive, const unsigned int version);
 };
 
 // Saved before the settings; the same text on every platform and compiler.
-template<>
+template <>
 const char* Base_SerializedClassName<GLTF_ReaderParametersImpl>::Text();
 
 }

@@ -6,8 +6,7 @@ namespace orbel {
 
 GLTF_Writer::GLTF_Writer()
     : Base_Writer(new internal::GLTF_WriterImpl())
-{
-}
+{ }
 
 GLTF_WriterParameters& GLTF_Writer::Parameters()
 {

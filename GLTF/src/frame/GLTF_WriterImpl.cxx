@@ -48,8 +48,7 @@ Base_CoreString BufferName(const Base_UTF16String& path)
 
 GLTF_WriterImpl::GLTF_WriterImpl()
     : model(Base_UTF16String())
-{
-}
+{ }
 
 GLTF_WriterImpl::~GLTF_WriterImpl() = default;
 
@@ -92,8 +91,8 @@ bool GLTF_WriterImpl::TransferToFile(const Base_UTF16String& path)
         return false;
     }
 
-    context = std::allocate_shared<GLTFBase_WriterContext>(
-        Base_Allocator<GLTFBase_WriterContext>(), parameters, BufferName(path));
+    context = std::allocate_shared<GLTFBase_WriterContext>(Base_Allocator<GLTFBase_WriterContext>(), parameters,
+                                                           BufferName(path));
     GLTFModelWG_SceneGraphConverter converter(*context, parameters);
     const ModelData_SceneGraphElementAnyFilter filter;
 

@@ -16,8 +16,7 @@ internal::GLTF_WriterParametersImpl& GltfImpl(const GLTF_WriterParameters& param
 
 GLTF_WriterParameters::GLTF_WriterParameters()
     : Base_WriterParameters(new internal::GLTF_WriterParametersImpl())
-{
-}
+{ }
 
 GLTF_WriterParameters::GLTFFormatType GLTF_WriterParameters::GLTFFormat() const
 {

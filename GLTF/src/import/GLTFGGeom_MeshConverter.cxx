@@ -162,13 +162,20 @@ using DracoValueReader = void (*)(const uint8_t*, size_t, bool, std::vector<floa
 DracoValueReader DracoReaderFor(draco::DataType type)
 {
     switch (type) {
-    case draco::DT_INT8: return &AppendDracoValue<int8_t>;
-    case draco::DT_UINT8: return &AppendDracoValue<uint8_t>;
-    case draco::DT_INT16: return &AppendDracoValue<int16_t>;
-    case draco::DT_UINT16: return &AppendDracoValue<uint16_t>;
-    case draco::DT_UINT32: return &AppendDracoValue<uint32_t>;
-    case draco::DT_FLOAT32: return &AppendDracoValue<float>;
-    default: return nullptr;
+    case draco::DT_INT8:
+        return &AppendDracoValue<int8_t>;
+    case draco::DT_UINT8:
+        return &AppendDracoValue<uint8_t>;
+    case draco::DT_INT16:
+        return &AppendDracoValue<int16_t>;
+    case draco::DT_UINT16:
+        return &AppendDracoValue<uint16_t>;
+    case draco::DT_UINT32:
+        return &AppendDracoValue<uint32_t>;
+    case draco::DT_FLOAT32:
+        return &AppendDracoValue<float>;
+    default:
+        return nullptr;
     }
 }
 
@@ -180,26 +187,28 @@ const KHR::MeshPrimitives::DracoMeshCompression* DracoExtension(const MeshPrimit
     return &primitive.GetExtension<KHR::MeshPrimitives::DracoMeshCompression>();
 }
 
-} // namespace
+}
 
 GLTFGGeom_MeshConverter::GLTFGGeom_MeshConverter(const GLTFBase_ParseState& state)
     : myState(state)
-{
-}
+{ }
 
 ModelData_PolyVertexSet GLTFGGeom_MeshConverter::Convert(const MeshPrimitive& primitive, const Base_UTF16String& name,
                                                          const Trsf& trsf, double scale) const
 {
     switch (primitive.mode) {
-    case MeshMode::Triangles: return ConvertTriangleSet(primitive, name, trsf, scale);
-    case MeshMode::Lines: return ConvertPolyLineSet(primitive, name, trsf, scale);
-    default: return ModelData_PolyVertexSet();
+    case MeshMode::Triangles:
+        return ConvertTriangleSet(primitive, name, trsf, scale);
+    case MeshMode::Lines:
+        return ConvertPolyLineSet(primitive, name, trsf, scale);
+    default:
+        return ModelData_PolyVertexSet();
     }
 }
 
 ModelData_IndexedTriangleSet GLTFGGeom_MeshConverter::ConvertTriangleSet(const MeshPrimitive& primitive,
-                                                                         const Base_UTF16String& name,
-                                                                         const Trsf& trsf, double scale) const
+                                                                         const Base_UTF16String& name, const Trsf& trsf,
+                                                                         double scale) const
 {
     ModelData_IndexedTriangleSet set;
     std::vector<int32_t> indices;
@@ -242,8 +251,8 @@ bool GLTFGGeom_MeshConverter::ReadPositions(const MeshPrimitive& primitive, cons
     {
         std::vector<float> values;
         size_t components = 0;
-        if (!ReadAnyAttribute(primitive, PositionSemantic, values, components)
-            || values.size() / PointComponents > MaxCount) {
+        if (!ReadAnyAttribute(primitive, PositionSemantic, values, components) ||
+            values.size() / PointComponents > MaxCount) {
             return false;
         }
         points.reserve(values.size() / PointComponents);
@@ -308,8 +317,7 @@ bool GLTFGGeom_MeshConverter::ReadDracoFaces(const MeshPrimitive& primitive, siz
 }
 
 void GLTFGGeom_MeshConverter::ReadNormals(const MeshPrimitive& primitive, const Trsf& trsf, size_t vertexCount,
-                                          ModelData_IndexedTriangleSet& set,
-                                          const std::vector<int32_t>& indices) const
+                                          ModelData_IndexedTriangleSet& set, const std::vector<int32_t>& indices) const
 {
     CoreVector<ModelData_BaseVector<float>> normals;
     {
@@ -428,8 +436,8 @@ bool GLTFGGeom_MeshConverter::ReadPolyLines(const MeshPrimitive& primitive, cons
 bool GLTFGGeom_MeshConverter::ReadAnyAttribute(const MeshPrimitive& primitive, const std::string& semantic,
                                                std::vector<float>& values, size_t& components) const
 {
-    return ReadDracoAttribute(primitive, semantic, values, components)
-           || ReadAttribute(primitive, semantic, values, components);
+    return ReadDracoAttribute(primitive, semantic, values, components) ||
+        ReadAttribute(primitive, semantic, values, components);
 }
 
 void GLTFGGeom_MeshConverter::ApplyMaterial(const MeshPrimitive& primitive, bool withTextures,
@@ -457,7 +465,9 @@ bool GLTFGGeom_MeshConverter::ReadIndices(const Accessor& accessor, std::vector<
         const GLTFResourceReader& reader = *myState.resourceReader;
         const Document& document = myState.document;
         switch (accessor.componentType) {
-        case ComponentType::Byte: IntegersToIndices(reader.ReadBinaryData<int8_t>(document, accessor), read); break;
+        case ComponentType::Byte:
+            IntegersToIndices(reader.ReadBinaryData<int8_t>(document, accessor), read);
+            break;
         case ComponentType::UnsignedByte:
             IntegersToIndices(reader.ReadBinaryData<uint8_t>(document, accessor), read);
             break;
@@ -513,7 +523,9 @@ bool GLTFGGeom_MeshConverter::ReadAccessorAsFloats(const Accessor& accessor, std
         case ComponentType::UnsignedInt:
             AppendAsFloats(reader.ReadBinaryData<uint32_t>(document, accessor), normalized, read);
             break;
-        default: read = reader.ReadBinaryData<float>(document, accessor); break;
+        default:
+            read = reader.ReadBinaryData<float>(document, accessor);
+            break;
         }
         if (values.empty()) {
             values = std::move(read);
@@ -574,10 +586,10 @@ bool GLTFGGeom_MeshConverter::ReadDracoAttribute(const MeshPrimitive& primitive,
     read.reserve(pointCount * valueComponents);
     for (size_t point = 0; point < pointCount; ++point) {
         const size_t value = attribute->is_mapping_identity()
-                                 ? point
-                                 : attribute->mapped_index(draco::PointIndex(static_cast<uint32_t>(point))).value();
-        const size_t offset = static_cast<size_t>(attribute->byte_offset())
-                              + value * static_cast<size_t>(attribute->byte_stride());
+            ? point
+            : attribute->mapped_index(draco::PointIndex(static_cast<uint32_t>(point))).value();
+        const size_t offset =
+            static_cast<size_t>(attribute->byte_offset()) + value * static_cast<size_t>(attribute->byte_stride());
         if (value >= valueCount || offset > bufferLength || valueLength > bufferLength - offset) {
             return false;
         }
@@ -588,5 +600,5 @@ bool GLTFGGeom_MeshConverter::ReadDracoAttribute(const MeshPrimitive& primitive,
     return true;
 }
 
-} // namespace internal
-} // namespace orbel
+}
+}

@@ -30,8 +30,7 @@ public:
     ModelData_PolyVertexSet Convert(const Microsoft::glTF::MeshPrimitive& primitive, const Base_UTF16String& name,
                                     const Trsf& trsf, double scale) const;
     ModelData_IndexedTriangleSet ConvertTriangleSet(const Microsoft::glTF::MeshPrimitive& primitive,
-                                                    const Base_UTF16String& name, const Trsf& trsf,
-                                                    double scale) const;
+                                                    const Base_UTF16String& name, const Trsf& trsf, double scale) const;
     ModelData_PolyLineSet ConvertPolyLineSet(const Microsoft::glTF::MeshPrimitive& primitive,
                                              const Base_UTF16String& name, const Trsf& trsf, double scale) const;
 
@@ -67,7 +66,7 @@ private:
     const GLTFBase_ParseState& myState;
 };
 
-} // namespace internal
-} // namespace orbel
+}
+}
 
 #endif

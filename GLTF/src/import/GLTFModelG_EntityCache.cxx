@@ -36,36 +36,6 @@ uint64_t TextHash(const std::string& text, char tag)
     return h;
 }
 
-// Ids and names are kept as NUL-terminated text.
-std::string CText(const std::string& text)
-{
-    return std::string(text.c_str());
-}
-
-} // namespace
-
-GLTFModelG_BaseEntity::GLTFModelG_BaseEntity(const std::string& entityId)
-    : id(CText(entityId))
-{
-}
-
-GLTFModelG_BaseEntity::~GLTFModelG_BaseEntity() = default;
-
-GLTFModelG_Assembly::GLTFModelG_Assembly(const Microsoft::glTF::Node& gltfNode)
-    : GLTFModelG_BaseEntity(gltfNode.id)
-{
-}
-
-GLTFModelG_Instance::GLTFModelG_Instance(const Microsoft::glTF::Node& gltfNode)
-    : GLTFModelG_BaseEntity(gltfNode.id)
-    , node(&gltfNode)
-{
-}
-
-GLTFModelG_Part::GLTFModelG_Part(const Microsoft::glTF::Node& gltfNode)
-    : GLTFModelG_BaseEntity(gltfNode.meshId)
-    , nodeId(CText(gltfNode.id))
-{
 }
 
 GLTFModelG_EntityCache::GLTFModelG_EntityCache(GLTFModelG_ProductStructureConverter& converter)
@@ -107,7 +77,8 @@ bool GLTFModelG_EntityCache::Find(const GLTFModelG_BaseEntity& entity, Make make
 bool GLTFModelG_EntityCache::EnterInstance(const GLTFModelG_Instance& entity)
 {
     Target target;
-    const bool isNew = Find(entity, [&] { return myConverter.MakeInstanceTarget(entity); }, target);
+    const bool isNew = Find(
+        entity, [&] { return myConverter.MakeInstanceTarget(entity); }, target);
     if (!target.IsNull()) {
         myConverter.Builder().VisitEnterInstance(target, isNew);
     }
@@ -117,7 +88,8 @@ bool GLTFModelG_EntityCache::EnterInstance(const GLTFModelG_Instance& entity)
 bool GLTFModelG_EntityCache::EnterAssembly(const GLTFModelG_Assembly& entity)
 {
     Target target;
-    const bool isNew = Find(entity, [&] { return myConverter.MakeAssemblyTarget(entity); }, target);
+    const bool isNew = Find(
+        entity, [&] { return myConverter.MakeAssemblyTarget(entity); }, target);
     if (!target.IsNull()) {
         myConverter.Builder().VisitEnterAssembly(target, isNew);
     }
@@ -127,7 +99,8 @@ bool GLTFModelG_EntityCache::EnterAssembly(const GLTFModelG_Assembly& entity)
 bool GLTFModelG_EntityCache::EnterPart(const GLTFModelG_Part& entity)
 {
     Target target;
-    const bool isNew = Find(entity, [&] { return myConverter.MakePartTarget(entity); }, target);
+    const bool isNew = Find(
+        entity, [&] { return myConverter.MakePartTarget(entity); }, target);
     if (!target.IsNull()) {
         myConverter.Builder().VisitEnterPart(target, isNew);
         myConverter.Builder().VisitLeavePart();
@@ -141,5 +114,5 @@ bool GLTFModelG_EntityCache::HasTarget(const GLTFModelG_BaseEntity& entity) cons
     return found != myTargets.end() && !found->second.IsNull();
 }
 
-} // namespace internal
-} // namespace orbel
+}
+}

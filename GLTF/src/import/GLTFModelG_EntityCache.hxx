@@ -1,58 +1,23 @@
 #ifndef ORBEL_GLTFMODELG_ENTITYCACHE_HXX
 #define ORBEL_GLTFMODELG_ENTITYCACHE_HXX
 
-#include "ModelData_ElementTarget.hxx"
+#include "GLTFModelG_Assembly.hxx"
+#include "GLTFModelG_BaseEntity.hxx"
+#include "GLTFModelG_Instance.hxx"
+#include "GLTFModelG_Part.hxx"
+
+#include <ModelData_ElementTarget.hxx>
 
 #include <NCollection_StdAllocator.hxx>
 #include <Standard_Handle.hxx>
 
-#include <gltfkit/GLTF.hxx>
-
 #include <cstdint>
-#include <string>
 #include <unordered_map>
 
 namespace orbel {
 namespace internal {
 
 class GLTFModelG_ProductStructureConverter;
-
-// What a node may make; the cache's keys are computed from these.
-class GLTFModelG_BaseEntity
-{
-public:
-    explicit GLTFModelG_BaseEntity(const std::string& id);
-    virtual ~GLTFModelG_BaseEntity();
-
-    std::string id;
-};
-
-// Keyed by the node's id.
-class GLTFModelG_Assembly : public GLTFModelG_BaseEntity
-{
-public:
-    explicit GLTFModelG_Assembly(const Microsoft::glTF::Node& node);
-};
-
-// Keyed by the node's address, so a node met through another path finds its entry.
-class GLTFModelG_Instance : public GLTFModelG_BaseEntity
-{
-public:
-    explicit GLTFModelG_Instance(const Microsoft::glTF::Node& node);
-
-    const Microsoft::glTF::Node* node;
-};
-
-// Its id is the node's mesh id; keyed by the node's id, so two nodes that share a
-// mesh make two parts. The part's name is taken from the node when the part is
-// made, so that a node met through many paths does not copy its name each time.
-class GLTFModelG_Part : public GLTFModelG_BaseEntity
-{
-public:
-    explicit GLTFModelG_Part(const Microsoft::glTF::Node& node);
-
-    std::string nodeId;
-};
 
 // Remembers, for one transfer, what every entity made (a null target included) and
 // enters it with the model builder.
@@ -90,7 +55,7 @@ private:
     Map myTargets;
 };
 
-} // namespace internal
-} // namespace orbel
+}
+}
 
 #endif

@@ -18,5 +18,5 @@ ModelData_Appearance GLTFModelG_MaterialConverter::CreateAppearance(const Micros
     return appearance;
 }
 
-} // namespace internal
-} // namespace orbel
+}
+}

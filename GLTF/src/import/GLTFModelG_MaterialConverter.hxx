@@ -16,7 +16,7 @@ public:
     static ModelData_Appearance CreateAppearance(const Microsoft::glTF::Material& material);
 };
 
-} // namespace internal
-} // namespace orbel
+}
+}
 
 #endif

@@ -13,8 +13,7 @@ GLTFModelG_PolyRepresentationProvider::GLTFModelG_PolyRepresentationProvider(
     , myMeshName(std::move(meshName))
     , myTrsf(trsf)
     , myLengthScale(lengthScale)
-{
-}
+{ }
 
 void GLTFModelG_PolyRepresentationProvider::Produce(ModelData_PolyRepresentation& representation)
 {
@@ -25,5 +24,5 @@ void GLTFModelG_PolyRepresentationProvider::Produce(ModelData_PolyRepresentation
     }
 }
 
-} // namespace internal
-} // namespace orbel
+}
+}

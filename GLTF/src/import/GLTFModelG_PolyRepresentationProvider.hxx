@@ -22,8 +22,7 @@ class GLTFModelG_PolyRepresentationProvider : public ModelData_PolyRepresentatio
 public:
     GLTFModelG_PolyRepresentationProvider(std::shared_ptr<const GLTFBase_ParseState> state,
                                           const Microsoft::glTF::MeshPrimitive& primitive, Base_UTF16String meshName,
-                                          const GLTFModelG_TransformationConverter::RawTrsf& trsf,
-                                          double lengthScale);
+                                          const GLTFModelG_TransformationConverter::RawTrsf& trsf, double lengthScale);
 
     // Adds the primitive's set when it is not empty.
     void Produce(ModelData_PolyRepresentation& representation) override;
@@ -36,7 +35,7 @@ private:
     double myLengthScale;
 };
 
-} // namespace internal
-} // namespace orbel
+}
+}
 
 #endif

@@ -26,8 +26,8 @@ TCollection_ExtendedString BuilderName(const std::string& utf8)
 
 bool HasNoPlacement(const Node& node)
 {
-    return node.rotation == Quaternion() && node.scale == Vector3{1.0f, 1.0f, 1.0f}
-           && node.translation == Vector3{0.0f, 0.0f, 0.0f} && node.matrix == Matrix4();
+    return node.rotation == Quaternion() && node.scale == Vector3{1.0f, 1.0f, 1.0f} &&
+        node.translation == Vector3{0.0f, 0.0f, 0.0f} && node.matrix == Matrix4();
 }
 
 // Only the placements of the nodes on the path are read from the stack. A node met
@@ -45,11 +45,10 @@ Node Placement(const Node& node)
 // The conditions under which a child makes a part or an assembly of its own.
 bool MakesElement(const Node& child)
 {
-    return !child.meshId.empty() || child.children.size() >= 2
-           || (child.children.size() == 1 && !child.name.empty());
+    return !child.meshId.empty() || child.children.size() >= 2 || (child.children.size() == 1 && !child.name.empty());
 }
 
-} // namespace
+}
 
 GLTFModelG_ProductStructureConverter::GLTFModelG_ProductStructureConverter(
     const std::shared_ptr<const GLTFBase_ParseState>& state, const Base_MissingFilesMap& missingFiles,
@@ -60,8 +59,7 @@ GLTFModelG_ProductStructureConverter::GLTFModelG_ProductStructureConverter(
     , myFolder(std::move(folder))
     , myLengthScale(lengthScale)
     , myCache(*this)
-{
-}
+{ }
 
 void GLTFModelG_ProductStructureConverter::CheckWalkLimits(const Node& node)
 {
@@ -102,8 +100,8 @@ void GLTFModelG_ProductStructureConverter::ConvertNode(const Node& node)
     }
 }
 
-opencascade::handle<ModelData_ElementTarget> GLTFModelG_ProductStructureConverter::MakeInstanceTarget(
-    const GLTFModelG_Instance& entity)
+opencascade::handle<ModelData_ElementTarget>
+GLTFModelG_ProductStructureConverter::MakeInstanceTarget(const GLTFModelG_Instance& entity)
 {
     const Document& document = myState->document;
     const Node& node = document.nodes.Get(entity.id);
@@ -121,8 +119,8 @@ opencascade::handle<ModelData_ElementTarget> GLTFModelG_ProductStructureConverte
     return target;
 }
 
-opencascade::handle<ModelData_ElementTarget> GLTFModelG_ProductStructureConverter::MakeAssemblyTarget(
-    const GLTFModelG_Assembly& entity)
+opencascade::handle<ModelData_ElementTarget>
+GLTFModelG_ProductStructureConverter::MakeAssemblyTarget(const GLTFModelG_Assembly& entity)
 {
     const Node& node = myState->document.nodes.Get(entity.id);
     if (node.children.empty() || (node.children.size() == 1 && node.meshId.empty() && node.name.empty())) {
@@ -133,8 +131,8 @@ opencascade::handle<ModelData_ElementTarget> GLTFModelG_ProductStructureConverte
     return target;
 }
 
-opencascade::handle<ModelData_ElementTarget> GLTFModelG_ProductStructureConverter::MakePartTarget(
-    const GLTFModelG_Part& entity)
+opencascade::handle<ModelData_ElementTarget>
+GLTFModelG_ProductStructureConverter::MakePartTarget(const GLTFModelG_Part& entity)
 {
     if (entity.id.empty()) {
         return nullptr;
@@ -194,5 +192,5 @@ void GLTFModelG_ProductStructureConverter::AddExtras(const std::string& extras,
     }
 }
 
-} // namespace internal
-} // namespace orbel
+}
+}

@@ -59,7 +59,7 @@ private:
     size_t myVisits = 0;
 };
 
-} // namespace internal
-} // namespace orbel
+}
+}
 
 #endif

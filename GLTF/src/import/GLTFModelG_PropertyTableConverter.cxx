@@ -46,7 +46,7 @@ void AddMember(const Base_UTF16String& name, const rapidjson::Value& value, Mode
     }
 }
 
-} // namespace
+}
 
 void GLTFModelG_PropertyTableConverter::Convert(const std::string& extras, ModelData_PropertyTable& table)
 {
@@ -63,5 +63,5 @@ void GLTFModelG_PropertyTableConverter::Convert(const std::string& extras, Model
     }
 }
 
-} // namespace internal
-} // namespace orbel
+}
+}

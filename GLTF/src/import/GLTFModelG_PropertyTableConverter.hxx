@@ -18,7 +18,7 @@ public:
     static void Convert(const std::string& extras, ModelData_PropertyTable& table);
 };
 
-} // namespace internal
-} // namespace orbel
+}
+}
 
 #endif

@@ -29,8 +29,7 @@ class TemporaryImageTexture : public ModelData_FileTextureImpl
 public:
     explicit TemporaryImageTexture(std::string path)
         : myTemporaryPath(std::move(path))
-    {
-    }
+    { }
 
     ~TemporaryImageTexture() override { std::remove(myTemporaryPath.c_str()); }
 
@@ -40,8 +39,8 @@ private:
 
 std::string MakeTemporaryPath()
 {
-    return std::string(Base_Helper::ORBELTempPath().ToUTF8().Data())
-           + Base_Uuid::CreateRandom().ToString().ToUTF8().Data() + TemporaryImageExtension;
+    return std::string(Base_Helper::ORBELTempPath().ToUTF8().Data()) +
+        Base_Uuid::CreateRandom().ToString().ToUTF8().Data() + TemporaryImageExtension;
 }
 
 // The bytes are in hand before the file is made, so a failed read leaves no file.
@@ -106,7 +105,7 @@ void ConvertTexture(const std::string& textureId, ModelData_TextureType type, Mo
     }
 }
 
-} // namespace
+}
 
 void GLTFModelG_TextureConverter::Convert(const Material& material, const GLTFBase_ParseState& state,
                                           ModelData_Appearance& appearance)
@@ -118,5 +117,5 @@ void GLTFModelG_TextureConverter::Convert(const Material& material, const GLTFBa
     appearance.SetTextureSet(set);
 }
 
-} // namespace internal
-} // namespace orbel
+}
+}

@@ -20,7 +20,7 @@ public:
                         ModelData_Appearance& appearance);
 };
 
-} // namespace internal
-} // namespace orbel
+}
+}
 
 #endif

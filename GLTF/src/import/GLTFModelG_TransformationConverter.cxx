@@ -25,8 +25,8 @@ constexpr int TranslationColumn = 3;
 
 bool IsDefaultTrs(const Node& node)
 {
-    return node.rotation == Quaternion() && node.scale == Vector3{1.0f, 1.0f, 1.0f}
-           && node.translation == Vector3{0.0f, 0.0f, 0.0f};
+    return node.rotation == Quaternion() && node.scale == Vector3{1.0f, 1.0f, 1.0f} &&
+        node.translation == Vector3{0.0f, 0.0f, 0.0f};
 }
 
 void SetIdentity(Matrix m)
@@ -83,7 +83,7 @@ void SetQuaternionRotation(const Node& node, ModelData_Transformation& transform
     transformation.SetRotation(ModelData_Axis1Placement(origin, ModelData_Direction(ax, ay, az)), angleRadians);
 }
 
-} // namespace
+}
 
 bool GLTFModelG_TransformationConverter::Convert(const Node& node, ModelData_Transformation& transformation,
                                                  double scale)
@@ -100,8 +100,8 @@ bool GLTFModelG_TransformationConverter::Convert(const Node& node, ModelData_Tra
     return true;
 }
 
-GLTFModelG_TransformationConverter::RawTrsf GLTFModelG_TransformationConverter::Accumulate(
-    const std::vector<Node>& stack, double scale)
+GLTFModelG_TransformationConverter::RawTrsf
+GLTFModelG_TransformationConverter::Accumulate(const std::vector<Node>& stack, double scale)
 {
     RawTrsf result;
     SetIdentity(result.normal);
@@ -150,11 +150,10 @@ GLTFModelG_TransformationConverter::RawTrsf GLTFModelG_TransformationConverter::
 
 bool GLTFModelG_TransformationConverter::IsMirroring(const RawTrsf::Matrix& m)
 {
-    const double determinant = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1])
-                               - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
-                               + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    const double determinant = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+        m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
     return determinant < 0.0;
 }
 
-} // namespace internal
-} // namespace orbel
+}
+}

@@ -37,7 +37,7 @@ public:
     static bool IsMirroring(const RawTrsf::Matrix& matrix);
 };
 
-} // namespace internal
-} // namespace orbel
+}
+}
 
 #endif

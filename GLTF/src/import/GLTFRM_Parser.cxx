@@ -98,8 +98,8 @@ const GLTFBase_ByteString& GetBufferBytes(const Buffer& buffer, BufferBytesCache
     }
     const size_t marker = buffer.uri.find(GLTFBase_Constants::Base64Marker);
     const size_t payload = marker == std::string::npos
-                               ? buffer.uri.size()
-                               : marker + std::char_traits<char>::length(GLTFBase_Constants::Base64Marker);
+        ? buffer.uri.size()
+        : marker + std::char_traits<char>::length(GLTFBase_Constants::Base64Marker);
     auto bytes = GLTFBase_Helper::DecodeBase64(buffer.uri.data() + payload, buffer.uri.size() - payload);
     return cache.emplace(buffer.id, std::move(bytes)).first->second;
 }
@@ -144,7 +144,7 @@ void DecodeDracoMeshes(GLTFBase_ParseState& state)
     }
 }
 
-} // namespace
+}
 
 bool GLTFRM_Parser::Parse(const Base_UTF16String& path, GLTFBase_ReaderContext& context)
 {
@@ -173,8 +173,8 @@ bool GLTFRM_Parser::Parse(const Base_UTF16String& path, GLTFBase_ReaderContext& 
     }
 
     try {
-        state->document = Deserialize(json, KHR::GetKHRExtensionDeserializer(), DeserializeFlags::None,
-                                      SchemaFlags::None);
+        state->document =
+            Deserialize(json, KHR::GetKHRExtensionDeserializer(), DeserializeFlags::None, SchemaFlags::None);
     } catch (const GLTFException&) {
         return false;
     }
@@ -185,5 +185,5 @@ bool GLTFRM_Parser::Parse(const Base_UTF16String& path, GLTFBase_ReaderContext& 
     return true;
 }
 
-} // namespace internal
-} // namespace orbel
+}
+}

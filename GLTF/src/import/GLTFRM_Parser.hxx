@@ -20,7 +20,7 @@ public:
     bool Parse(const Base_UTF16String& path, GLTFBase_ReaderContext& context);
 };
 
-} // namespace internal
-} // namespace orbel
+}
+}
 
 #endif

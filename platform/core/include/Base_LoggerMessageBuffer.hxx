@@ -19,11 +19,11 @@ public:
     Base_LoggerMessageBuffer& operator<<(const wchar_t* text);
 
     // Integers in decimal. Characters and bool are not numbers here.
-    template<class T,
-             std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>
-                                  && !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char16_t>
-                                  && !std::is_same_v<T, char32_t>,
-                              int> = 0>
+    template <class T,
+              std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+                                   !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char16_t> &&
+                                   !std::is_same_v<T, char32_t>,
+                               int> = 0>
     Base_LoggerMessageBuffer& operator<<(T value)
     {
         if constexpr (std::is_signed_v<T>) {

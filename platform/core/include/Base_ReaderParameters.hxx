@@ -9,7 +9,7 @@ namespace orbel {
 
 namespace internal {
 class Base_ReaderParametersImpl;
-template<class R, class RP, class RPI, class W, class WP, class WPI, class Rec>
+template <class R, class RP, class RPI, class W, class WP, class WPI, class Rec>
 class Base_ReaderWriterExportedFactory;
 }
 
@@ -39,7 +39,7 @@ protected:
     void SetImpl(std::shared_ptr<internal::Base_ReaderParametersImpl> impl) noexcept;
 
 private:
-    template<class R, class RP, class RPI, class W, class WP, class WPI, class Rec>
+    template <class R, class RP, class RPI, class W, class WP, class WPI, class Rec>
     friend class internal::Base_ReaderWriterExportedFactory;
 
     internal::Base_ReaderParametersImpl& CheckedImpl() const;

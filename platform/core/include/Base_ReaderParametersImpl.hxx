@@ -20,7 +20,7 @@ public:
 
     // Instantiated for the Boost binary archives only: the length unit as
     // 32 bits, then ReadPMI as one byte.
-    template<class Archive>
+    template <class Archive>
     void serialize(Archive& archive, const unsigned int version);
 
     Base_LengthUnit LengthUnit = Base_LU_Metres;

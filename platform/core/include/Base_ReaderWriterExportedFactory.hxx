@@ -33,7 +33,7 @@ namespace internal {
 // The factory of a converter module over its reader R, writer W, their
 // parameter handles RP, WP and implementations RPI, WPI, and its recognizer
 // Rec. Readers and writers it makes share the factory's parameters.
-template<class R, class RP, class RPI, class W, class WP, class WPI, class Rec>
+template <class R, class RP, class RPI, class W, class WP, class WPI, class Rec>
 class Base_ReaderWriterExportedFactory : public Base_ConverterExportedFactory
 {
 public:

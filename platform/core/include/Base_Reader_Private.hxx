@@ -21,11 +21,11 @@ class ModelData_BIMModel;
 class ModelData_Model;
 
 // External files that a read could not find, by the element that refers to them.
-using Base_MissingFilesMap = std::unordered_map<
-    ModelData_SceneGraphElement, std::vector<Base_UTF16String, Base_Allocator<Base_UTF16String>>,
-    internal::OrbelHash, internal::OrbelEqual,
-    Base_Allocator<std::pair<const ModelData_SceneGraphElement,
-                             std::vector<Base_UTF16String, Base_Allocator<Base_UTF16String>>>>>;
+using Base_MissingFilesMap =
+    std::unordered_map<ModelData_SceneGraphElement, std::vector<Base_UTF16String, Base_Allocator<Base_UTF16String>>,
+                       internal::OrbelHash, internal::OrbelEqual,
+                       Base_Allocator<std::pair<const ModelData_SceneGraphElement,
+                                                std::vector<Base_UTF16String, Base_Allocator<Base_UTF16String>>>>>;
 
 namespace internal {
 
@@ -35,7 +35,8 @@ class Base_Reader_Private
 public:
     ORBEL_DEFINE_ALLOCATORS
 
-    using RepresentationMaskList = std::vector<ModelData_RepresentationMask, Base_Allocator<ModelData_RepresentationMask>>;
+    using RepresentationMaskList =
+        std::vector<ModelData_RepresentationMask, Base_Allocator<ModelData_RepresentationMask>>;
 
     Base_Reader_Private();
     Base_Reader_Private(const Base_Reader_Private&) = delete;

@@ -6,7 +6,7 @@ namespace internal {
 
 // The fixed class name saved before a parameter object. Each saved class
 // specialises Text; the text must not depend on the compiler.
-template<class T>
+template <class T>
 struct Base_SerializedClassName
 {
     static const char* Text();

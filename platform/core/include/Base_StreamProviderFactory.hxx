@@ -6,7 +6,7 @@ namespace orbel {
 // Source of named streams for the stream-provider form of ReadFile; no reader
 // here uses it.
 class Base_StreamProviderFactory
-{};
+{ };
 
 }
 

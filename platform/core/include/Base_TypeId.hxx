@@ -11,7 +11,9 @@ class Base_TypeId
 {
 public:
     constexpr Base_TypeId() noexcept = default;
-    explicit constexpr Base_TypeId(const void* tag) noexcept : myTag(tag) {}
+    explicit constexpr Base_TypeId(const void* tag) noexcept
+        : myTag(tag)
+    { }
 
     constexpr bool IsNull() const noexcept { return myTag == nullptr; }
 

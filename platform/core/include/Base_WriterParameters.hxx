@@ -9,7 +9,7 @@ class ModelData_RepresentationSelector;
 
 namespace internal {
 class Base_WriterParametersImpl;
-template<class R, class RP, class RPI, class W, class WP, class WPI, class Rec>
+template <class R, class RP, class RPI, class W, class WP, class WPI, class Rec>
 class Base_ReaderWriterExportedFactory;
 }
 
@@ -47,7 +47,7 @@ protected:
     void SetImpl(std::shared_ptr<internal::Base_WriterParametersImpl> impl) noexcept;
 
 private:
-    template<class R, class RP, class RPI, class W, class WP, class WPI, class Rec>
+    template <class R, class RP, class RPI, class W, class WP, class WPI, class Rec>
     friend class internal::Base_ReaderWriterExportedFactory;
 
     internal::Base_WriterParametersImpl& CheckedImpl() const;

@@ -24,7 +24,8 @@ class Base_Writer_Private
 public:
     ORBEL_DEFINE_ALLOCATORS
 
-    using RepresentationMaskList = std::vector<ModelData_RepresentationMask, Base_Allocator<ModelData_RepresentationMask>>;
+    using RepresentationMaskList =
+        std::vector<ModelData_RepresentationMask, Base_Allocator<ModelData_RepresentationMask>>;
 
     Base_Writer_Private();
     Base_Writer_Private(const Base_Writer_Private&) = delete;

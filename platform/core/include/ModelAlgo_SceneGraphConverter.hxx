@@ -16,10 +16,8 @@ public:
     // representation (named representationName unless that is empty). Parts
     // that already have a poly representation are left alone unless
     // remeshPartsWithPoly. Meshing failures throw std::runtime_error.
-    static void CreatePolyForBRep(ModelData_Model& model,
-                                  const ModelData_SceneGraphElementFilter& filter,
-                                  bool remeshPartsWithPoly,
-                                  const ModelAlgo_BRepMesherParameters& parameters,
+    static void CreatePolyForBRep(ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter,
+                                  bool remeshPartsWithPoly, const ModelAlgo_BRepMesherParameters& parameters,
                                   const Base_UTF16String& representationName);
 };
 

@@ -10,8 +10,9 @@ class ModelData_Axis1Placement
 {
 public:
     ModelData_Axis1Placement(const ModelData_Point& origin, const ModelData_Direction& direction) noexcept
-        : myLocation(origin), myDirection(direction)
-    {}
+        : myLocation(origin)
+        , myDirection(direction)
+    { }
 
     const ModelData_Point& Location() const noexcept { return myLocation; }
     const ModelData_Direction& Direction() const noexcept { return myDirection; }

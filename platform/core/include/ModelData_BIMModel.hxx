@@ -5,7 +5,7 @@ namespace orbel {
 
 // Target of the BIM form of a transfer; no reader or writer here fills it.
 class ModelData_BIMModel
-{};
+{ };
 
 }
 

@@ -13,7 +13,9 @@ class ModelData_BaseObjectImpl : public Base_HandledObject
 {
 public:
     ModelData_BaseObjectImpl() = default;
-    explicit ModelData_BaseObjectImpl(const Base_UTF16String& name) : myName(name) {}
+    explicit ModelData_BaseObjectImpl(const Base_UTF16String& name)
+        : myName(name)
+    { }
 
     // The most derived handle class this object belongs to.
     virtual Base_TypeId TypeId() const = 0;

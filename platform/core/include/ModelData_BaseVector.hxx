@@ -12,7 +12,11 @@ class ModelData_BaseVector
 {
 public:
     constexpr ModelData_BaseVector() noexcept = default;
-    constexpr ModelData_BaseVector(T x, T y, T z) noexcept : myX(x), myY(y), myZ(z) {}
+    constexpr ModelData_BaseVector(T x, T y, T z) noexcept
+        : myX(x)
+        , myY(y)
+        , myZ(z)
+    { }
 
     constexpr T X() const noexcept { return myX; }
     constexpr T Y() const noexcept { return myY; }

@@ -9,8 +9,9 @@ class ModelData_Box
 {
 public:
     ModelData_Box(const ModelData_Point& minCorner, const ModelData_Point& maxCorner) noexcept
-        : myMin(minCorner), myMax(maxCorner)
-    {}
+        : myMin(minCorner)
+        , myMax(maxCorner)
+    { }
 
     const ModelData_Point& MinCorner() const noexcept { return myMin; }
     const ModelData_Point& MaxCorner() const noexcept { return myMax; }

@@ -12,7 +12,9 @@ public:
     static constexpr int NumberOfComponents = 4;
 
     ModelData_Color() noexcept = default;
-    ModelData_Color(float r, float g, float b, float a = 1.0f) noexcept : myValues{ r, g, b, a } {}
+    ModelData_Color(float r, float g, float b, float a = 1.0f) noexcept
+        : myValues{r, g, b, a}
+    { }
 
     // i is 0 (R) to 3 (A); other values throw std::out_of_range.
     float Value(int i) const;
@@ -30,7 +32,7 @@ public:
     friend bool operator!=(const ModelData_Color& a, const ModelData_Color& b) noexcept { return !(a == b); }
 
 private:
-    std::array<float, NumberOfComponents> myValues{ 0.0f, 0.0f, 0.0f, 1.0f };
+    std::array<float, NumberOfComponents> myValues{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
 }

@@ -14,7 +14,9 @@ namespace orbel {
 class ModelData_ElementTarget : public Standard_Transient
 {
 public:
-    explicit ModelData_ElementTarget(const ModelData_SceneGraphElement& element) : myElement(element) {}
+    explicit ModelData_ElementTarget(const ModelData_SceneGraphElement& element)
+        : myElement(element)
+    { }
 
     ModelData_SceneGraphElement Element() const { return myElement; }
     // Each null when the element is of another kind.

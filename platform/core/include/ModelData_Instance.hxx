@@ -17,8 +17,7 @@ public:
     ModelData_Instance() noexcept = default;
     // The reference may be null, an assembly or a part; an instance throws
     // std::invalid_argument.
-    explicit ModelData_Instance(const ModelData_SceneGraphElement& reference,
-                                const Base_UTF16String& name = {});
+    explicit ModelData_Instance(const ModelData_SceneGraphElement& reference, const Base_UTF16String& name = {});
 
     ModelData_SceneGraphElement Reference() const;
     void SetReference(const ModelData_SceneGraphElement& reference);

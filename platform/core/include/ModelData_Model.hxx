@@ -28,11 +28,11 @@ public:
     {
     public:
         virtual ~ElementVisitor() = default;
-        virtual void operator()(const ModelData_Part&) {}
+        virtual void operator()(const ModelData_Part&) { }
         virtual bool VisitEnter(const ModelData_Instance&) { return true; }
         virtual bool VisitEnter(const ModelData_Assembly&) { return true; }
-        virtual void VisitLeave(const ModelData_Instance&) {}
-        virtual void VisitLeave(const ModelData_Assembly&) {}
+        virtual void VisitLeave(const ModelData_Instance&) { }
+        virtual void VisitLeave(const ModelData_Assembly&) { }
     };
 
     explicit ModelData_Model(const Base_UTF16String& name = {});

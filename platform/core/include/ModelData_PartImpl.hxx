@@ -19,8 +19,7 @@ public:
     Base_TypeId TypeId() const override;
 
     // What the selector picks for this part; null for a null selector.
-    ModelData_Representation Representation(
-        const std::shared_ptr<ModelData_RepresentationSelector>& selector) const;
+    ModelData_Representation Representation(const std::shared_ptr<ModelData_RepresentationSelector>& selector) const;
 
     const std::vector<ModelData_Representation>& Representations() const noexcept { return myRepresentations; }
     void AddRepresentation(const ModelData_Representation& representation);

@@ -7,7 +7,10 @@ class ModelData_Point2d
 {
 public:
     constexpr ModelData_Point2d() noexcept = default;
-    constexpr ModelData_Point2d(double u, double v) noexcept : myX(u), myY(v) {}
+    constexpr ModelData_Point2d(double u, double v) noexcept
+        : myX(u)
+        , myY(v)
+    { }
 
     constexpr double X() const noexcept { return myX; }
     constexpr double Y() const noexcept { return myY; }

@@ -16,7 +16,7 @@ public:
     ModelData_PolyShapeList() = default;
     explicit ModelData_PolyShapeList(std::vector<ModelData_PolyVertexSet> shapes) noexcept
         : myShapes(std::move(shapes))
-    {}
+    { }
 
     size_t Size() const noexcept { return myShapes.size(); }
     // Throws std::out_of_range past the end.

@@ -18,11 +18,9 @@ public:
     // the filter accepts, in first-met order, to the visitor. Parts without
     // a pick are skipped; the visitor's exceptions pass out. The flag is not
     // used and progress is not reported.
-    static void Apply(ModelData_Model& model,
-                      const ModelData_SceneGraphElementFilter& filter,
+    static void Apply(ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter,
                       ModelData_RepresentationVisitor& visitor,
-                      const std::shared_ptr<ModelData_RepresentationSelector>& selector,
-                      bool flag,
+                      const std::shared_ptr<ModelData_RepresentationSelector>& selector, bool flag,
                       const Base_ProgressStatus& progress);
 };
 

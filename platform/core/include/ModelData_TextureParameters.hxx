@@ -7,9 +7,19 @@ namespace orbel {
 class ModelData_TextureParameters
 {
 public:
-    enum WrapMode : int { Clamp = 0, Repeat = 1, MirroredRepeat = 2 };
-    enum MagnificationFilterType : int { MagNearest = 0, MagLinear = 1 };
-    enum MinificationFilterType : int {
+    enum WrapMode : int
+    {
+        Clamp = 0,
+        Repeat = 1,
+        MirroredRepeat = 2
+    };
+    enum MagnificationFilterType : int
+    {
+        MagNearest = 0,
+        MagLinear = 1
+    };
+    enum MinificationFilterType : int
+    {
         MinNearest = 0,
         MinNearestMipmapNearest = 1,
         MinNearestMipmapLinear = 2,
@@ -30,8 +40,8 @@ public:
 
     friend bool operator==(const ModelData_TextureParameters& a, const ModelData_TextureParameters& b) noexcept
     {
-        return a.myWrapU == b.myWrapU && a.myWrapV == b.myWrapV && a.myMagFilter == b.myMagFilter
-            && a.myMinFilter == b.myMinFilter;
+        return a.myWrapU == b.myWrapU && a.myWrapV == b.myWrapV && a.myMagFilter == b.myMagFilter &&
+            a.myMinFilter == b.myMinFilter;
     }
     friend bool operator!=(const ModelData_TextureParameters& a, const ModelData_TextureParameters& b) noexcept
     {

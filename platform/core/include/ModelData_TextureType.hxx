@@ -3,7 +3,8 @@
 
 namespace orbel {
 
-enum ModelData_TextureType : int {
+enum ModelData_TextureType : int
+{
     ModelData_TT_Undefined = 0,
     ModelData_TT_BaseColor = 1,
     ModelData_TT_Occlusion = 2,

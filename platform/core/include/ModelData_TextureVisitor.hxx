@@ -12,8 +12,8 @@ class ModelData_TextureVisitor
 public:
     virtual ~ModelData_TextureVisitor() = default;
     // Textures that are not file textures.
-    virtual void operator()(const ModelData_Texture&) {}
-    virtual void operator()(const ModelData_FileTexture&) {}
+    virtual void operator()(const ModelData_Texture&) { }
+    virtual void operator()(const ModelData_FileTexture&) { }
 };
 
 }

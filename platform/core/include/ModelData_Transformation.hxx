@@ -25,9 +25,8 @@ public:
     void SetTranslationPart(const ModelData_Vector& translation) noexcept;
 
     // The 3x3 rotation without the scale factor, row by row.
-    void RotationPart(double& r00, double& r01, double& r02,
-                      double& r10, double& r11, double& r12,
-                      double& r20, double& r21, double& r22) const noexcept;
+    void RotationPart(double& r00, double& r01, double& r02, double& r10, double& r11, double& r12, double& r20,
+                      double& r21, double& r22) const noexcept;
 
     ModelData_Vector TranslationPart() const noexcept;
 
@@ -48,8 +47,8 @@ public:
 
 private:
     // p' = myScale * myRotation * p + myTranslation; rotation row by row.
-    std::array<double, 9> myRotation{ 1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0 };
-    std::array<double, 3> myTranslation{ 0.0, 0.0, 0.0 };
+    std::array<double, 9> myRotation{1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0};
+    std::array<double, 3> myTranslation{0.0, 0.0, 0.0};
     double myScale = 1.0;
 };
 

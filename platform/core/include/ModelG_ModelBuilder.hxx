@@ -42,7 +42,12 @@ public:
     bool IsAtRoot() const;
 
 private:
-    enum class Kind { Instance, Assembly, Part };
+    enum class Kind
+    {
+        Instance,
+        Assembly,
+        Part
+    };
 
     struct Frame
     {

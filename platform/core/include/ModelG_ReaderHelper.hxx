@@ -11,8 +11,7 @@ class ModelG_ReaderHelper
 {
 public:
     // Completes the import's progress. Feeds no representation.
-    static void FinalizeImport(ModelData_Model& model,
-                               const internal::Base_ReaderParametersImpl& parameters,
+    static void FinalizeImport(ModelData_Model& model, const internal::Base_ReaderParametersImpl& parameters,
                                Base_ProgressStatus& progress);
 };
 

@@ -23,10 +23,8 @@ public:
     // Appends the accepted parts, depth first, each paired with its own name:
     // with unique each distinct part once in first-met order, otherwise once
     // per occurrence. Returns the number appended.
-    static size_t AccumulateParts(const ModelData_Model& model,
-                                  const ModelData_SceneGraphElementFilter& filter,
-                                  PartList& parts,
-                                  bool unique);
+    static size_t AccumulateParts(const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter,
+                                  PartList& parts, bool unique);
 };
 
 }

@@ -14,7 +14,9 @@ template <class T>
 class X3DArray : public Standard_Transient
 {
 public:
-    explicit X3DArray(std::vector<T> values) : myValues(std::move(values)) {}
+    explicit X3DArray(std::vector<T> values)
+        : myValues(std::move(values))
+    { }
 
     const std::vector<T>& Values() const noexcept { return myValues; }
 

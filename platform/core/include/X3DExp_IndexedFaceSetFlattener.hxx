@@ -18,8 +18,8 @@ public:
     // corners made of the same source values share one vertex. An input that
     // is already flat is copied as it is; an index out of range or an
     // incomplete triple gives an empty face set.
-    static opencascade::handle<X3DGeometry3D_IndexedFaceSet> Flatten(
-        const opencascade::handle<X3DGeometry3D_IndexedFaceSet>& faceSet, bool weld);
+    static opencascade::handle<X3DGeometry3D_IndexedFaceSet>
+    Flatten(const opencascade::handle<X3DGeometry3D_IndexedFaceSet>& faceSet, bool weld);
 
     // Test hook: how many times Flatten has run in this process.
     static size_t CallCount() noexcept;

@@ -13,8 +13,8 @@
 #include <Standard_OutOfMemory.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <Standard_RangeError.hxx>
-#include <Standard_TypeMismatch.hxx>
 #include <Standard_TypeDef.hxx>
+#include <Standard_TypeMismatch.hxx>
 
 #include <cstddef>
 
@@ -27,7 +27,10 @@ public:
     DEFINE_STANDARD_ALLOC
 
     explicit NCollection_AliasedArray(Standard_Integer theStride)
-        : myData(NULL), myStride(theStride), mySize(0), myDeletable(Standard_False)
+        : myData(NULL)
+        , myStride(theStride)
+        , mySize(0)
+        , myDeletable(Standard_False)
     {
         if (theStride <= 0) {
             throw Standard_RangeError("NCollection_AliasedArray, stride should be positive");
@@ -35,7 +38,10 @@ public:
     }
 
     NCollection_AliasedArray(Standard_Integer theStride, Standard_Integer theLength)
-        : myData(NULL), myStride(theStride), mySize(theLength), myDeletable(Standard_True)
+        : myData(NULL)
+        , myStride(theStride)
+        , mySize(theLength)
+        , myDeletable(Standard_True)
     {
         if (theLength <= 0 || theStride <= 0) {
             throw Standard_RangeError("NCollection_AliasedArray, stride and length should be positive");
@@ -49,10 +55,10 @@ public:
     // Wraps values owned elsewhere without copying them.
     template <typename Type_t>
     NCollection_AliasedArray(const Type_t& theBegin, Standard_Integer theLength)
-        : myData((Standard_Byte*)&theBegin),
-          myStride(static_cast<Standard_Integer>(sizeof(Type_t))),
-          mySize(theLength),
-          myDeletable(Standard_False)
+        : myData((Standard_Byte*)&theBegin)
+        , myStride(static_cast<Standard_Integer>(sizeof(Type_t)))
+        , mySize(theLength)
+        , myDeletable(Standard_False)
     {
         if (theLength <= 0) {
             throw Standard_RangeError("NCollection_AliasedArray, length should be positive");
@@ -60,10 +66,10 @@ public:
     }
 
     NCollection_AliasedArray(NCollection_AliasedArray&& theOther)
-        : myData(theOther.myData),
-          myStride(theOther.myStride),
-          mySize(theOther.mySize),
-          myDeletable(theOther.myDeletable)
+        : myData(theOther.myData)
+        , myStride(theOther.myStride)
+        , mySize(theOther.mySize)
+        , myDeletable(theOther.myDeletable)
     {
         theOther.myDeletable = Standard_False;
     }
@@ -102,7 +108,8 @@ public:
     template <typename Type_t>
     const Type_t& Value(Standard_Integer theIndex) const
     {
-        Standard_TypeMismatch_Raise_if(size_t(myStride) != sizeof(Type_t), "NCollection_AliasedArray::Value(), wrong type");
+        Standard_TypeMismatch_Raise_if(size_t(myStride) != sizeof(Type_t),
+                                       "NCollection_AliasedArray::Value(), wrong type");
         return *reinterpret_cast<const Type_t*>(element(theIndex));
     }
 
@@ -123,7 +130,8 @@ protected:
 private:
     const Standard_Byte* element(Standard_Integer theIndex) const
     {
-        Standard_OutOfRange_Raise_if(theIndex < 0 || theIndex >= mySize, "NCollection_AliasedArray, index out of range");
+        Standard_OutOfRange_Raise_if(theIndex < 0 || theIndex >= mySize,
+                                     "NCollection_AliasedArray, index out of range");
         return myData + size_t(myStride) * size_t(theIndex);
     }
 };

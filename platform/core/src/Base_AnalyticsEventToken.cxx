@@ -13,7 +13,7 @@ std::atomic<uint64_t> theNextToken{1};
 
 Base_AnalyticsEventToken::Base_AnalyticsEventToken() noexcept
     : myValue(theNextToken.fetch_add(1, std::memory_order_relaxed))
-{}
+{ }
 
 uint64_t Base_AnalyticsEventToken::Value() const noexcept
 {

@@ -33,7 +33,11 @@ std::string Utf8Path(const Base_UTF16String& path)
 class CreatedFile
 {
 public:
-    explicit CreatedFile(const std::string& path) : myPath(path), myDescriptor(-1), myCreated(false) {}
+    explicit CreatedFile(const std::string& path)
+        : myPath(path)
+        , myDescriptor(-1)
+        , myCreated(false)
+    { }
 
     CreatedFile(const CreatedFile&) = delete;
     CreatedFile& operator=(const CreatedFile&) = delete;

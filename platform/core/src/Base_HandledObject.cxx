@@ -12,9 +12,14 @@ thread_local bool theIsDeleting = false;
 
 }
 
-Base_HandledObject::Base_HandledObject() noexcept : myReferenceCount(0), myNextToDelete(nullptr) {}
+Base_HandledObject::Base_HandledObject() noexcept
+    : myReferenceCount(0)
+    , myNextToDelete(nullptr)
+{ }
 
-Base_HandledObject::Base_HandledObject(const Base_HandledObject&) noexcept : Base_HandledObject() {}
+Base_HandledObject::Base_HandledObject(const Base_HandledObject&) noexcept
+    : Base_HandledObject()
+{ }
 
 Base_HandledObject& Base_HandledObject::operator=(const Base_HandledObject&) noexcept
 {

@@ -121,8 +121,8 @@ bool Base_Helper::CreateORBELTempPath()
     if (lstat(folder.c_str(), &status) != 0) {
         return false;
     }
-    return S_ISDIR(status.st_mode) && status.st_uid == geteuid() && (status.st_mode & OwnerBits) == OwnerBits
-           && (status.st_mode & GroupAndOtherBits) == 0;
+    return S_ISDIR(status.st_mode) && status.st_uid == geteuid() && (status.st_mode & OwnerBits) == OwnerBits &&
+        (status.st_mode & GroupAndOtherBits) == 0;
 }
 
 void Base_Helper::SetOriginalFileUnits(ModelData_Model& model, Base_LengthUnit& lengthUnit, Base_AngleUnit& angleUnit)

@@ -21,7 +21,9 @@ const char theEmptyContent[1] = {};
 class Descriptor
 {
 public:
-    explicit Descriptor(int fd) noexcept : myFd(fd) {}
+    explicit Descriptor(int fd) noexcept
+        : myFd(fd)
+    { }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor()
@@ -121,7 +123,8 @@ private:
     size_t mySize = 0;
 };
 
-Base_IFStream::Base_IFStream(const Base_UTF16String& path, bool map) : myContent(std::make_unique<Content>())
+Base_IFStream::Base_IFStream(const Base_UTF16String& path, bool map)
+    : myContent(std::make_unique<Content>())
 {
     const Base_String utf8 = path.ToUTF8();
     if (!myContent->Open(std::string(utf8.Data(), utf8.Size()), map)) {

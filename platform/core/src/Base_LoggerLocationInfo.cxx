@@ -3,8 +3,10 @@
 namespace orbel {
 
 Base_LoggerLocationInfo::Base_LoggerLocationInfo(const char* file, const char* function, int line)
-    : myFile(file ? file : ""), myFunction(function ? function : ""), myLine(line)
-{}
+    : myFile(file ? file : "")
+    , myFunction(function ? function : "")
+    , myLine(line)
+{ }
 
 const std::string& Base_LoggerLocationInfo::File() const noexcept
 {

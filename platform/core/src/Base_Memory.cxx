@@ -14,5 +14,4 @@ void orbel_free(void* p) noexcept
 {
     std::free(p);
 }
-
 }

@@ -25,28 +25,28 @@ float ClampWeight(float weight, float remainder)
 }
 
 Base_ProgressScope::Base_ProgressScope(const Base_ProgressStatus& status, float /*weight*/)
-    : myStatus(status),
-      myParent(nullptr),
-      myParentWeight(0.0f),
-      myStatusStart(Base_ProgressStatus::Start),
-      myStatusEnd(Base_ProgressStatus::Complete),
-      myMin(DefaultMin),
-      myMax(DefaultMax),
-      myPosition(DefaultMin)
+    : myStatus(status)
+    , myParent(nullptr)
+    , myParentWeight(0.0f)
+    , myStatusStart(Base_ProgressStatus::Start)
+    , myStatusEnd(Base_ProgressStatus::Complete)
+    , myMin(DefaultMin)
+    , myMax(DefaultMax)
+    , myPosition(DefaultMin)
 {
     myStatus.SetValue(Base_ProgressStatus::Start);
 }
 
 Base_ProgressScope::Base_ProgressScope(Base_ProgressScope& parent, float weight)
-    : myStatus(parent.myStatus),
-      myParent(&parent),
-      myParentWeight(ClampWeight(weight, parent.Remainder())),
-      myStatusStart(parent.ToStatus(parent.myPosition)),
-      myStatusEnd(parent.ToStatus(parent.myPosition + myParentWeight)),
-      myMin(DefaultMin),
-      myMax(DefaultMax),
-      myPosition(DefaultMin)
-{}
+    : myStatus(parent.myStatus)
+    , myParent(&parent)
+    , myParentWeight(ClampWeight(weight, parent.Remainder()))
+    , myStatusStart(parent.ToStatus(parent.myPosition))
+    , myStatusEnd(parent.ToStatus(parent.myPosition + myParentWeight))
+    , myMin(DefaultMin)
+    , myMax(DefaultMax)
+    , myPosition(DefaultMin)
+{ }
 
 Base_ProgressScope::~Base_ProgressScope()
 {

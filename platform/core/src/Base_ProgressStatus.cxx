@@ -18,7 +18,9 @@ struct Base_ProgressStatus::State
     Observer observer;
 };
 
-Base_ProgressStatus::Base_ProgressStatus() : myState(std::allocate_shared<State>(Base_Allocator<State>())) {}
+Base_ProgressStatus::Base_ProgressStatus()
+    : myState(std::allocate_shared<State>(Base_Allocator<State>()))
+{ }
 
 Base_ProgressStatus::Base_ProgressStatus(const Base_ProgressStatus& other) noexcept = default;
 

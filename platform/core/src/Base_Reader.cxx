@@ -18,7 +18,9 @@ internal::Base_Reader_Private* Checked(internal::Base_Reader_Private* p)
 
 }
 
-Base_Reader::Base_Reader(internal::Base_Reader_Private* p) : myPrivate(Checked(p)) {}
+Base_Reader::Base_Reader(internal::Base_Reader_Private* p)
+    : myPrivate(Checked(p))
+{ }
 
 Base_Reader::~Base_Reader()
 {

@@ -7,7 +7,9 @@
 
 namespace orbel {
 
-Base_ReaderParameters::Base_ReaderParameters(internal::Base_ReaderParametersImpl* impl) : myImpl(impl) {}
+Base_ReaderParameters::Base_ReaderParameters(internal::Base_ReaderParametersImpl* impl)
+    : myImpl(impl)
+{ }
 
 Base_ReaderParameters::Base_ReaderParameters(const Base_ReaderParameters& other) noexcept = default;
 

@@ -40,7 +40,7 @@ bool ToBool(uint8_t value)
 
 Base_ReaderParametersImpl::~Base_ReaderParametersImpl() = default;
 
-template<class Archive>
+template <class Archive>
 void Base_ReaderParametersImpl::serialize(Archive& archive, const unsigned int version)
 {
     if constexpr (Archive::is_saving::value) {

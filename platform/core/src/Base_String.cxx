@@ -4,7 +4,9 @@
 
 namespace orbel {
 
-Base_String::Base_String(Base_CoreString text) : myText(std::move(text)) {}
+Base_String::Base_String(Base_CoreString text)
+    : myText(std::move(text))
+{ }
 
 const char* Base_String::Data() const noexcept
 {

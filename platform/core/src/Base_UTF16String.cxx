@@ -121,9 +121,7 @@ void AppendUTF8(Base_CoreString& out, char32_t cp)
     constexpr unsigned char TwoByteTag = 0xC0;
     constexpr unsigned char ThreeByteTag = 0xE0;
     constexpr unsigned char FourByteTag = 0xF0;
-    auto continuation = [](char32_t bits) {
-        return static_cast<char>(ContinuationTag | (bits & ContinuationPayload));
-    };
+    auto continuation = [](char32_t bits) { return static_cast<char>(ContinuationTag | (bits & ContinuationPayload)); };
     if (cp < OneByteLimit) {
         out.push_back(static_cast<char>(cp));
     } else if (cp < TwoByteLimit) {
@@ -155,11 +153,15 @@ bool IsLowSurrogate(char32_t unit)
 
 Base_UTF16String::Base_UTF16String(const char* utf8)
     : myUnits(utf8 ? Decode(utf8, std::strlen(utf8)) : CodeUnits())
-{}
+{ }
 
-Base_UTF16String::Base_UTF16String(const std::string& utf8) : myUnits(Decode(utf8.data(), utf8.size())) {}
+Base_UTF16String::Base_UTF16String(const std::string& utf8)
+    : myUnits(Decode(utf8.data(), utf8.size()))
+{ }
 
-Base_UTF16String::Base_UTF16String(const Base_CoreString& utf8) : myUnits(Decode(utf8.data(), utf8.size())) {}
+Base_UTF16String::Base_UTF16String(const Base_CoreString& utf8)
+    : myUnits(Decode(utf8.data(), utf8.size()))
+{ }
 
 Base_UTF16String::Base_UTF16String(const TCollection_ExtendedString& text)
 {
@@ -176,7 +178,9 @@ Base_UTF16String::Base_UTF16String(const wchar_t* wide)
     }
 }
 
-Base_UTF16String::Base_UTF16String(CodeUnits units) noexcept : myUnits(std::move(units)) {}
+Base_UTF16String::Base_UTF16String(CodeUnits units) noexcept
+    : myUnits(std::move(units))
+{ }
 
 Base_String Base_UTF16String::ToUTF8() const
 {
@@ -186,7 +190,8 @@ Base_String Base_UTF16String::ToUTF8() const
         const char32_t unit = myUnits[i];
         if (IsHighSurrogate(unit) && i + 1 < myUnits.size() && IsLowSurrogate(myUnits[i + 1])) {
             const char32_t low = myUnits[++i];
-            AppendUTF8(out, SupplementaryFirst + ((unit - SurrogateFirst) << SurrogateShift) + (low - LowSurrogateFirst));
+            AppendUTF8(out,
+                       SupplementaryFirst + ((unit - SurrogateFirst) << SurrogateShift) + (low - LowSurrogateFirst));
         } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
             AppendUTF8(out, ReplacementCharacter);
         } else {

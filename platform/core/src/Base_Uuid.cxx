@@ -9,7 +9,9 @@
 
 namespace orbel {
 
-Base_Uuid::Base_Uuid(const std::array<uint8_t, ByteCount>& bytes) noexcept : myBytes(bytes) {}
+Base_Uuid::Base_Uuid(const std::array<uint8_t, ByteCount>& bytes) noexcept
+    : myBytes(bytes)
+{ }
 
 Base_Uuid Base_Uuid::CreateRandom()
 {

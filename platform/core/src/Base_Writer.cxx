@@ -19,7 +19,9 @@ internal::Base_Writer_Private* Checked(internal::Base_Writer_Private* p)
 
 }
 
-Base_Writer::Base_Writer(internal::Base_Writer_Private* p) : myPrivate(Checked(p)) {}
+Base_Writer::Base_Writer(internal::Base_Writer_Private* p)
+    : myPrivate(Checked(p))
+{ }
 
 Base_Writer::~Base_Writer()
 {

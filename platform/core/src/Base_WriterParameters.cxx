@@ -8,7 +8,9 @@
 
 namespace orbel {
 
-Base_WriterParameters::Base_WriterParameters(internal::Base_WriterParametersImpl* impl) : myImpl(impl) {}
+Base_WriterParameters::Base_WriterParameters(internal::Base_WriterParametersImpl* impl)
+    : myImpl(impl)
+{ }
 
 Base_WriterParameters::Base_WriterParameters(const Base_WriterParameters& other) noexcept = default;
 

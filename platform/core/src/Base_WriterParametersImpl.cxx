@@ -7,7 +7,7 @@ namespace internal {
 
 Base_WriterParametersImpl::Base_WriterParametersImpl()
     : RepresentationSelector(std::make_shared<ModelData_PolyRepresentationSelector>())
-{}
+{ }
 
 Base_WriterParametersImpl::~Base_WriterParametersImpl() = default;
 

@@ -14,7 +14,7 @@ struct Deflections
 
 // Indexed by granularity, coarsest first.
 constexpr Deflections theDeflections[] = {
-    { 0.05, 0.8 }, { 0.02, 0.6 }, { 0.01, 0.5 }, { 0.005, 0.35 }, { 0.002, 0.2 },
+    {0.05, 0.8}, {0.02, 0.6}, {0.01, 0.5}, {0.005, 0.35}, {0.002, 0.2},
 };
 
 const Deflections& DeflectionsOf(ModelAlgo_BRepMesherParameters::Granularity granularity)
@@ -29,9 +29,9 @@ const Deflections& DeflectionsOf(ModelAlgo_BRepMesherParameters::Granularity gra
 }
 
 ModelAlgo_BRepMesherParameters::ModelAlgo_BRepMesherParameters(Granularity granularity, bool computeNormals)
-    : myLinearDeflection(DeflectionsOf(granularity).Linear),
-      myAngularDeflection(DeflectionsOf(granularity).Angular),
-      myComputeNormals(computeNormals)
-{}
+    : myLinearDeflection(DeflectionsOf(granularity).Linear)
+    , myAngularDeflection(DeflectionsOf(granularity).Angular)
+    , myComputeNormals(computeNormals)
+{ }
 
 }

@@ -14,7 +14,10 @@ namespace {
 class Collector : public ModelData_Model::ElementVisitor
 {
 public:
-    Collector(const ModelData_SceneGraphElementFilter& filter, bool unique) : myFilter(filter), myUnique(unique) {}
+    Collector(const ModelData_SceneGraphElementFilter& filter, bool unique)
+        : myFilter(filter)
+        , myUnique(unique)
+    { }
 
     void operator()(const ModelData_Part& part) override
     {

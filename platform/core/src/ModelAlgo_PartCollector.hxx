@@ -18,8 +18,7 @@ public:
     // distinct part once in first-met order, otherwise once per occurrence.
     // A rejected assembly or instance hides everything below it.
     static std::vector<ModelData_Part> Collect(const ModelData_Model& model,
-                                               const ModelData_SceneGraphElementFilter& filter,
-                                               bool unique);
+                                               const ModelData_SceneGraphElementFilter& filter, bool unique);
 };
 
 }

@@ -60,13 +60,13 @@ void Mesh(const TopoDS_Shape& shape, const ModelAlgo_BRepMesherParameters& param
 {
     const Standard_Boolean isRelative = Standard_True;
     const Standard_Boolean isInParallel = Standard_False;
-    BRepMesh_IncrementalMesh mesher(shape, parameters.LinearDeflection(), isRelative,
-                                    parameters.AngularDeflection(), isInParallel);
+    BRepMesh_IncrementalMesh mesher(shape, parameters.LinearDeflection(), isRelative, parameters.AngularDeflection(),
+                                    isInParallel);
 }
 
 // Three components per node, computed from the triangles when the
 // triangulation has none.
-Handle(TShort_HArray1OfShortReal) NormalsOf(const Handle(Poly_Triangulation)& triangulation, int numberOfNodes)
+Handle(TShort_HArray1OfShortReal) NormalsOf(const Handle(Poly_Triangulation) & triangulation, int numberOfNodes)
 {
     Handle(TShort_HArray1OfShortReal) normals = triangulation->MapNormalArray();
     if (normals.IsNull() || normals->Length() != theComponents * numberOfNodes) {
@@ -107,7 +107,8 @@ void AppendFace(const TopoDS_Face& face, bool withNormals, TriangleMesh& mesh)
     }
     if (!normals.IsNull()) {
         for (int i = normals->Lower(); i + 2 <= normals->Upper(); i += theComponents) {
-            gp_Dir normal = gp_Dir(normals->Value(i), normals->Value(i + 1), normals->Value(i + 2)).Transformed(placement);
+            gp_Dir normal =
+                gp_Dir(normals->Value(i), normals->Value(i + 1), normals->Value(i + 2)).Transformed(placement);
             if (reversed) {
                 normal.Reverse();
             }
@@ -124,7 +125,7 @@ void AppendFace(const TopoDS_Face& face, bool withNormals, TriangleMesh& mesh)
             std::swap(b, c);
         }
         // Triangulation nodes are numbered from 1.
-        for (int node : { a, b, c }) {
+        for (int node : {a, b, c}) {
             mesh.Indices.push_back(firstNode + node - nodes->Lower());
         }
     }

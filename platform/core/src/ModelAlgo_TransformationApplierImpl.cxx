@@ -76,13 +76,15 @@ std::vector<ModelData_SceneGraphElement> ChildrenOf(const ModelData_SceneGraphEl
 class ModelCopier
 {
 public:
-    explicit ModelCopier(const std::shared_ptr<ModelData_RepresentationSelector>& selector) : mySelector(selector) {}
+    explicit ModelCopier(const std::shared_ptr<ModelData_RepresentationSelector>& selector)
+        : mySelector(selector)
+    { }
 
     // Children are copied before their parents, with an explicit stack so
     // that deep scene graphs need no deep recursion.
     ModelData_SceneGraphElement Copy(const ModelData_SceneGraphElement& root)
     {
-        std::vector<std::pair<ModelData_SceneGraphElement, bool>> pending{ { root, false } };
+        std::vector<std::pair<ModelData_SceneGraphElement, bool>> pending{{root, false}};
         std::unordered_set<ModelData_BaseObject, internal::Base_HandleHash, internal::Base_HandleEqual> entered;
         while (!pending.empty()) {
             auto [element, childrenDone] = std::move(pending.back());
@@ -109,7 +111,8 @@ private:
     ModelData_SceneGraphElement CopyOf(const ModelData_SceneGraphElement& element) const
     {
         const auto known = myCopies.find(element);
-        return known == myCopies.end() ? ModelData_SceneGraphElement() : ModelData_SceneGraphElement::Cast(known->second);
+        return known == myCopies.end() ? ModelData_SceneGraphElement()
+                                       : ModelData_SceneGraphElement::Cast(known->second);
     }
 
     ModelData_SceneGraphElement CopyElement(const ModelData_SceneGraphElement& element)
@@ -132,8 +135,8 @@ private:
     ModelData_Part CopyPart(const ModelData_Part& part)
     {
         ModelData_Part copy(part.Name());
-        const ModelData_PolyRepresentation picked = ModelData_PolyRepresentation::Cast(
-            part.Impl<internal::ModelData_PartImpl>()->Representation(mySelector));
+        const ModelData_PolyRepresentation picked =
+            ModelData_PolyRepresentation::Cast(part.Impl<internal::ModelData_PartImpl>()->Representation(mySelector));
         if (!picked.IsNull()) {
             copy.AddRepresentation(CopyRepresentation(picked));
         }
@@ -210,7 +213,8 @@ private:
 
     const std::shared_ptr<ModelData_RepresentationSelector>& mySelector;
     const TurningCopier myShapeCopier;
-    std::unordered_map<ModelData_BaseObject, ModelData_BaseObject, internal::Base_HandleHash, internal::Base_HandleEqual>
+    std::unordered_map<ModelData_BaseObject, ModelData_BaseObject, internal::Base_HandleHash,
+                       internal::Base_HandleEqual>
         myCopies;
 };
 

@@ -29,7 +29,7 @@ bool SameTextures(const ModelData_TextureSet& a, const ModelData_TextureSet& b)
 
 ModelData_Appearance::ModelData_Appearance(internal::ModelData_AppearanceImpl* impl) noexcept
     : ModelData_BaseObject(impl)
-{}
+{ }
 
 internal::ModelData_AppearanceImpl* ModelData_Appearance::AppearanceImpl() const noexcept
 {
@@ -109,9 +109,9 @@ bool operator==(const ModelData_Appearance& a, const ModelData_Appearance& b)
     if (!ia || !ib) {
         return false;
     }
-    return ia->Name() == ib->Name() && ia->HasColor == ib->HasColor && (!ia->HasColor || ia->Color == ib->Color)
-        && ia->HasMaterial == ib->HasMaterial && (!ia->HasMaterial || ia->Material == ib->Material)
-        && SameTextures(ia->TextureSet, ib->TextureSet);
+    return ia->Name() == ib->Name() && ia->HasColor == ib->HasColor && (!ia->HasColor || ia->Color == ib->Color) &&
+        ia->HasMaterial == ib->HasMaterial && (!ia->HasMaterial || ia->Material == ib->Material) &&
+        SameTextures(ia->TextureSet, ib->TextureSet);
 }
 
 }

@@ -12,11 +12,11 @@ char theTypeTag;
 
 ModelData_Assembly::ModelData_Assembly(const Base_UTF16String& name)
     : ModelData_Assembly(new internal::ModelData_AssemblyImpl(name))
-{}
+{ }
 
 ModelData_Assembly::ModelData_Assembly(internal::ModelData_AssemblyImpl* impl) noexcept
     : ModelData_SceneGraphElement(impl)
-{}
+{ }
 
 internal::ModelData_AssemblyImpl* ModelData_Assembly::AssemblyImpl() const
 {

@@ -11,11 +11,11 @@ const TopoDS_Shape theNullShape;
 
 ModelData_BRepRepresentation::ModelData_BRepRepresentation(const TopoDS_Shape& shape)
     : ModelData_Representation(new internal::ModelData_BRepRepresentationImpl(shape))
-{}
+{ }
 
 ModelData_BRepRepresentation::ModelData_BRepRepresentation(internal::ModelData_BRepRepresentationImpl* impl) noexcept
     : ModelData_Representation(impl)
-{}
+{ }
 
 const TopoDS_Shape& ModelData_BRepRepresentation::Shape() const
 {

@@ -12,7 +12,9 @@ namespace internal {
 class ModelData_BRepRepresentationImpl : public ModelData_RepresentationImpl
 {
 public:
-    explicit ModelData_BRepRepresentationImpl(const TopoDS_Shape& shape) : myShape(shape) {}
+    explicit ModelData_BRepRepresentationImpl(const TopoDS_Shape& shape)
+        : myShape(shape)
+    { }
 
     Base_TypeId TypeId() const override { return ModelData_BRepRepresentation::GetTypeId(); }
     const TopoDS_Shape& Shape() const noexcept { return myShape; }

@@ -7,7 +7,8 @@
 
 namespace orbel {
 
-ModelData_BaseObject::ModelData_BaseObject(internal::ModelData_BaseObjectImpl* impl) noexcept : myImpl(impl)
+ModelData_BaseObject::ModelData_BaseObject(internal::ModelData_BaseObjectImpl* impl) noexcept
+    : myImpl(impl)
 {
     if (myImpl) {
         myImpl->AddReference();
@@ -16,11 +17,11 @@ ModelData_BaseObject::ModelData_BaseObject(internal::ModelData_BaseObjectImpl* i
 
 ModelData_BaseObject::ModelData_BaseObject(const ModelData_BaseObject& other) noexcept
     : ModelData_BaseObject(other.myImpl)
-{}
+{ }
 
 ModelData_BaseObject::ModelData_BaseObject(ModelData_BaseObject&& other) noexcept
     : myImpl(std::exchange(other.myImpl, nullptr))
-{}
+{ }
 
 ModelData_BaseObject& ModelData_BaseObject::operator=(const ModelData_BaseObject& other) noexcept
 {

@@ -8,11 +8,13 @@ namespace {
 char theTypeTag;
 }
 
-ModelData_FileTexture::ModelData_FileTexture() : ModelData_FileTexture(new internal::ModelData_FileTextureImpl) {}
+ModelData_FileTexture::ModelData_FileTexture()
+    : ModelData_FileTexture(new internal::ModelData_FileTextureImpl)
+{ }
 
 ModelData_FileTexture::ModelData_FileTexture(internal::ModelData_FileTextureImpl* impl) noexcept
     : ModelData_Texture(impl)
-{}
+{ }
 
 internal::ModelData_FileTextureImpl* ModelData_FileTexture::FileImpl() const
 {

@@ -10,11 +10,11 @@ char theTypeTag;
 
 ModelData_IndexedTriangleSet::ModelData_IndexedTriangleSet()
     : ModelData_IndexedTriangleSet(new internal::ModelData_IndexedTriangleSetImpl)
-{}
+{ }
 
 ModelData_IndexedTriangleSet::ModelData_IndexedTriangleSet(internal::ModelData_IndexedTriangleSetImpl* impl) noexcept
     : ModelData_PolyVertexSet(impl)
-{}
+{ }
 
 internal::ModelData_IndexedTriangleSetImpl* ModelData_IndexedTriangleSet::SetImpl() const
 {

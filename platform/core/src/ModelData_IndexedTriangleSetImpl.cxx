@@ -48,8 +48,8 @@ bool ModelData_IndexedTriangleSetImpl::AddCoordinates(const ModelData_Point* poi
     if (!AllIndicesBelow(indices, corners, n)) {
         return false;
     }
-    myCoordinates = new X3DRendering_X3DComposedGeometryNode::CoordinateArray(
-        std::vector<ModelData_Point>(points, points + n));
+    myCoordinates =
+        new X3DRendering_X3DComposedGeometryNode::CoordinateArray(std::vector<ModelData_Point>(points, points + n));
     myCoordIndex = new X3DGeometry3D_IndexedFaceSet::IndexArray(std::vector<int32_t>(indices, indices + corners));
     myAttributesPerCoordinate = nIdx == 0;
     myAttributeIndexCount = myAttributesPerCoordinate ? n : nIdx;
@@ -65,8 +65,8 @@ bool ModelData_IndexedTriangleSetImpl::AddCoordinates(const ModelData_Point* poi
     for (size_t i = 0; i < coordIndex.size(); ++i) {
         coordIndex[i] = static_cast<int32_t>(i);
     }
-    myCoordinates = new X3DRendering_X3DComposedGeometryNode::CoordinateArray(
-        std::vector<ModelData_Point>(points, points + n));
+    myCoordinates =
+        new X3DRendering_X3DComposedGeometryNode::CoordinateArray(std::vector<ModelData_Point>(points, points + n));
     myCoordIndex = new X3DGeometry3D_IndexedFaceSet::IndexArray(std::move(coordIndex));
     myAttributesPerCoordinate = true;
     myAttributeIndexCount = n;
@@ -74,11 +74,11 @@ bool ModelData_IndexedTriangleSetImpl::AddCoordinates(const ModelData_Point* poi
 }
 
 template <class T>
-bool ModelData_IndexedTriangleSetImpl::AddAttribute(Attribute<T>& attribute, const T* values, int n,
-                                                    const int* indices, int nIdx)
+bool ModelData_IndexedTriangleSetImpl::AddAttribute(Attribute<T>& attribute, const T* values, int n, const int* indices,
+                                                    int nIdx)
 {
-    if (myCoordinates.IsNull() || !attribute.Values.IsNull() || n < 0 || (n > 0 && !values)
-        || nIdx != myAttributeIndexCount || (nIdx > 0 && !indices) || !AllIndicesBelow(indices, nIdx, n)) {
+    if (myCoordinates.IsNull() || !attribute.Values.IsNull() || n < 0 || (n > 0 && !values) ||
+        nIdx != myAttributeIndexCount || (nIdx > 0 && !indices) || !AllIndicesBelow(indices, nIdx, n)) {
         return false;
     }
     const size_t vertices = myCoordinates->Values().size();
@@ -101,8 +101,8 @@ bool ModelData_IndexedTriangleSetImpl::AddAttribute(Attribute<T>& attribute, con
     return true;
 }
 
-bool ModelData_IndexedTriangleSetImpl::AddNormals(const ModelData_BaseVector<float>* normals, int n,
-                                                  const int* indices, int nIdx)
+bool ModelData_IndexedTriangleSetImpl::AddNormals(const ModelData_BaseVector<float>* normals, int n, const int* indices,
+                                                  int nIdx)
 {
     return AddAttribute(myNormals, normals, n, indices, nIdx);
 }

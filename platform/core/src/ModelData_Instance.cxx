@@ -29,7 +29,7 @@ ModelData_Instance::ModelData_Instance(const ModelData_SceneGraphElement& refere
 
 ModelData_Instance::ModelData_Instance(internal::ModelData_InstanceImpl* impl) noexcept
     : ModelData_SceneGraphElement(impl)
-{}
+{ }
 
 internal::ModelData_InstanceImpl* ModelData_Instance::InstanceImpl() const
 {

@@ -14,7 +14,9 @@ char theTypeTag;
 class Walker
 {
 public:
-    explicit Walker(ModelData_Model::ElementVisitor& visitor) : myVisitor(visitor) {}
+    explicit Walker(ModelData_Model::ElementVisitor& visitor)
+        : myVisitor(visitor)
+    { }
 
     void Visit(const ModelData_SceneGraphElement& element)
     {
@@ -53,8 +55,9 @@ private:
 
 }
 
-ModelData_Model::ModelData_Model(const Base_UTF16String& name) : ModelData_BaseObject(new internal::ModelData_ModelImpl(name))
-{}
+ModelData_Model::ModelData_Model(const Base_UTF16String& name)
+    : ModelData_BaseObject(new internal::ModelData_ModelImpl(name))
+{ }
 
 internal::ModelData_ModelImpl* ModelData_Model::ModelImpl() const
 {

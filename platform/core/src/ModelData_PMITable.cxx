@@ -12,10 +12,11 @@ char theTypeTag;
 
 ModelData_PMITable::ModelData_PMITable(const Base_UTF16String& name)
     : ModelData_BaseObject(new internal::ModelData_PMITableImpl(name))
-{}
+{ }
 
-ModelData_PMITable::ModelData_PMITable(internal::ModelData_PMITableImpl* impl) noexcept : ModelData_BaseObject(impl)
-{}
+ModelData_PMITable::ModelData_PMITable(internal::ModelData_PMITableImpl* impl) noexcept
+    : ModelData_BaseObject(impl)
+{ }
 
 internal::ModelData_PMITableImpl* ModelData_PMITable::TableImpl() const
 {

@@ -15,9 +15,13 @@ constexpr ModelData_RepresentationMask PolygonalMask = 0x70;
 
 }
 
-ModelData_Part::ModelData_Part(const Base_UTF16String& name) : ModelData_Part(new internal::ModelData_PartImpl(name)) {}
+ModelData_Part::ModelData_Part(const Base_UTF16String& name)
+    : ModelData_Part(new internal::ModelData_PartImpl(name))
+{ }
 
-ModelData_Part::ModelData_Part(internal::ModelData_PartImpl* impl) noexcept : ModelData_SceneGraphElement(impl) {}
+ModelData_Part::ModelData_Part(internal::ModelData_PartImpl* impl) noexcept
+    : ModelData_SceneGraphElement(impl)
+{ }
 
 internal::ModelData_PartImpl* ModelData_Part::PartImpl() const
 {

@@ -10,8 +10,8 @@ Base_TypeId ModelData_PartImpl::TypeId() const
     return ModelData_Part::GetTypeId();
 }
 
-ModelData_Representation ModelData_PartImpl::Representation(
-    const std::shared_ptr<ModelData_RepresentationSelector>& selector) const
+ModelData_Representation
+ModelData_PartImpl::Representation(const std::shared_ptr<ModelData_RepresentationSelector>& selector) const
 {
     if (!selector) {
         return ModelData_Representation();

@@ -31,7 +31,9 @@ bool ModelData_PixMapTextureImpl::operator==(const ModelData_TextureImpl& other)
 
 }
 
-ModelData_PixMapTexture::ModelData_PixMapTexture() : ModelData_Texture(new internal::ModelData_PixMapTextureImpl) {}
+ModelData_PixMapTexture::ModelData_PixMapTexture()
+    : ModelData_Texture(new internal::ModelData_PixMapTextureImpl)
+{ }
 
 Base_TypeId ModelData_PixMapTexture::GetTypeId()
 {

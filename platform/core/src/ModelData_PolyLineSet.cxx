@@ -12,11 +12,13 @@ char theTypeTag;
 
 }
 
-ModelData_PolyLineSet::ModelData_PolyLineSet() : ModelData_PolyLineSet(new internal::ModelData_PolyLineSetImpl) {}
+ModelData_PolyLineSet::ModelData_PolyLineSet()
+    : ModelData_PolyLineSet(new internal::ModelData_PolyLineSetImpl)
+{ }
 
 ModelData_PolyLineSet::ModelData_PolyLineSet(internal::ModelData_PolyLineSetImpl* impl) noexcept
     : ModelData_PolyVertexSet(impl)
-{}
+{ }
 
 internal::ModelData_PolyLineSetImpl* ModelData_PolyLineSet::SetImpl() const
 {

@@ -10,11 +10,11 @@ char theTypeTag;
 
 ModelData_PolyRepresentation::ModelData_PolyRepresentation()
     : ModelData_PolyRepresentation(new internal::ModelData_PolyRepresentationImpl)
-{}
+{ }
 
 ModelData_PolyRepresentation::ModelData_PolyRepresentation(internal::ModelData_PolyRepresentationImpl* impl) noexcept
     : ModelData_Representation(impl)
-{}
+{ }
 
 internal::ModelData_PolyRepresentationImpl* ModelData_PolyRepresentation::PolyImpl() const
 {

@@ -76,7 +76,8 @@ std::vector<ModelData_PolyRepresentationImpl::ProviderPtr> ModelData_PolyReprese
     struct FeedingScope
     {
         ModelData_PolyRepresentationImpl& Owner;
-        explicit FeedingScope(ModelData_PolyRepresentationImpl& owner) : Owner(owner)
+        explicit FeedingScope(ModelData_PolyRepresentationImpl& owner)
+            : Owner(owner)
         {
             Owner.myFeedingThread.store(std::this_thread::get_id());
         }

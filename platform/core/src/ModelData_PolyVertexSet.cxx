@@ -15,7 +15,7 @@ const internal::ModelData_PolyVertexSetImpl* SetImpl(const ModelData_PolyVertexS
 
 ModelData_PolyVertexSet::ModelData_PolyVertexSet(internal::ModelData_PolyVertexSetImpl* impl) noexcept
     : ModelData_BaseObject(impl)
-{}
+{ }
 
 int ModelData_PolyVertexSet::NumberOfVertices() const
 {

@@ -19,11 +19,13 @@ void ModelData_PropertyTableImpl::Accept(ModelData_PropertyTable::Visitor& visit
 
 }
 
-ModelData_PropertyTable::ModelData_PropertyTable() : ModelData_BaseObject(new internal::ModelData_PropertyTableImpl) {}
+ModelData_PropertyTable::ModelData_PropertyTable()
+    : ModelData_BaseObject(new internal::ModelData_PropertyTableImpl)
+{ }
 
 ModelData_PropertyTable::ModelData_PropertyTable(internal::ModelData_PropertyTableImpl* impl) noexcept
     : ModelData_BaseObject(impl)
-{}
+{ }
 
 internal::ModelData_PropertyTableImpl* ModelData_PropertyTable::TableImpl() const
 {

@@ -6,7 +6,7 @@ namespace orbel {
 
 ModelData_Representation::ModelData_Representation(internal::ModelData_RepresentationImpl* impl) noexcept
     : ModelData_BaseObject(impl)
-{}
+{ }
 
 ModelData_Representation ModelData_Representation::Cast(const ModelData_BaseObject& object)
 {

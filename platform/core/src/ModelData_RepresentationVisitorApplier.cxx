@@ -11,8 +11,7 @@ void ModelData_RepresentationVisitorApplier::Apply(ModelData_Model& model,
                                                    const ModelData_SceneGraphElementFilter& filter,
                                                    ModelData_RepresentationVisitor& visitor,
                                                    const std::shared_ptr<ModelData_RepresentationSelector>& selector,
-                                                   bool /*flag*/,
-                                                   const Base_ProgressStatus& /*progress*/)
+                                                   bool /*flag*/, const Base_ProgressStatus& /*progress*/)
 {
     const bool unique = true;
     for (const ModelData_Part& part : internal::ModelAlgo_PartCollector::Collect(model, filter, unique)) {

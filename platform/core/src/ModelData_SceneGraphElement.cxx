@@ -15,7 +15,7 @@ internal::ModelData_SceneGraphElementImpl* ElementImpl(const ModelData_SceneGrap
 
 ModelData_SceneGraphElement::ModelData_SceneGraphElement(internal::ModelData_SceneGraphElementImpl* impl) noexcept
     : ModelData_BaseObject(impl)
-{}
+{ }
 
 ModelData_Appearance ModelData_SceneGraphElement::Appearance() const
 {

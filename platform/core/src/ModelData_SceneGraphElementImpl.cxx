@@ -6,8 +6,9 @@ namespace orbel {
 namespace internal {
 
 ModelData_SceneGraphElementImpl::ModelData_SceneGraphElementImpl(const Base_UTF16String& name)
-    : ModelData_BaseObjectImpl(name), myProperties(ModelData_PropertyTable::Cast(ModelData_BaseObject()))
-{}
+    : ModelData_BaseObjectImpl(name)
+    , myProperties(ModelData_PropertyTable::Cast(ModelData_BaseObject()))
+{ }
 
 void ModelData_SceneGraphElementImpl::AddProperties(const ModelData_PropertyTable& properties)
 {

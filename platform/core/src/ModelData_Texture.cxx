@@ -13,7 +13,9 @@ const internal::ModelData_TextureImpl* TextureImpl(const ModelData_Texture& text
 
 }
 
-ModelData_Texture::ModelData_Texture(internal::ModelData_TextureImpl* impl) noexcept : ModelData_BaseObject(impl) {}
+ModelData_Texture::ModelData_Texture(internal::ModelData_TextureImpl* impl) noexcept
+    : ModelData_BaseObject(impl)
+{ }
 
 ModelData_TextureType ModelData_Texture::Type() const
 {

@@ -11,11 +11,13 @@ namespace {
 char theTypeTag;
 }
 
-ModelData_TextureSet::ModelData_TextureSet() : ModelData_TextureSet(new internal::ModelData_TextureSetImpl) {}
+ModelData_TextureSet::ModelData_TextureSet()
+    : ModelData_TextureSet(new internal::ModelData_TextureSetImpl)
+{ }
 
 ModelData_TextureSet::ModelData_TextureSet(internal::ModelData_TextureSetImpl* impl) noexcept
     : ModelData_BaseObject(impl)
-{}
+{ }
 
 internal::ModelData_TextureSetImpl* ModelData_TextureSet::SetImpl() const
 {

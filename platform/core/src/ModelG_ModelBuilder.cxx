@@ -25,7 +25,9 @@ void AttachToAssembly(ModelData_Assembly& assembly, const ModelData_SceneGraphEl
 
 }
 
-ModelG_ModelBuilder::ModelG_ModelBuilder(ModelData_Model& model) : myModel(model) {}
+ModelG_ModelBuilder::ModelG_ModelBuilder(ModelData_Model& model)
+    : myModel(model)
+{ }
 
 opencascade::handle<ModelData_ElementTarget> ModelG_ModelBuilder::CreateInstance(const TCollection_ExtendedString& name)
 {
@@ -80,9 +82,12 @@ bool ModelG_ModelBuilder::IsAtRoot() const
 bool ModelG_ModelBuilder::IsOfKind(const ModelData_ElementTarget& target, Kind kind)
 {
     switch (kind) {
-    case Kind::Instance: return !target.Instance().IsNull();
-    case Kind::Assembly: return !target.Assembly().IsNull();
-    case Kind::Part: return !target.Part().IsNull();
+    case Kind::Instance:
+        return !target.Instance().IsNull();
+    case Kind::Assembly:
+        return !target.Assembly().IsNull();
+    case Kind::Part:
+        return !target.Part().IsNull();
     }
     return false;
 }
@@ -96,7 +101,7 @@ void ModelG_ModelBuilder::Enter(const opencascade::handle<ModelData_ElementTarge
     if (myNumberOfSharedFrames == 0) {
         Attach(target->Element());
     }
-    myFrames.push_back({ target, kind, isNew });
+    myFrames.push_back({target, kind, isNew});
     if (!isNew) {
         ++myNumberOfSharedFrames;
     }

@@ -9,8 +9,7 @@
 namespace orbel {
 
 size_t ModelG_WriterHelper::AccumulateParts(const ModelData_Model& model,
-                                            const ModelData_SceneGraphElementFilter& filter,
-                                            PartList& parts,
+                                            const ModelData_SceneGraphElementFilter& filter, PartList& parts,
                                             bool unique)
 {
     const std::vector<ModelData_Part> found = internal::ModelAlgo_PartCollector::Collect(model, filter, unique);

@@ -13,7 +13,7 @@ namespace {
 constexpr size_t theCornersPerTriangle = 3;
 constexpr int32_t theAbsent = -1;
 
-std::atomic<size_t> theCallCount{ 0 };
+std::atomic<size_t> theCallCount{0};
 
 typedef opencascade::handle<X3DGeometry3D_IndexedFaceSet> FaceSetHandle;
 
@@ -104,8 +104,8 @@ void AssignVertices(const std::vector<int32_t>& coordIndex, const CornerSources&
     outIndex.reserve(coordIndex.size());
     for (size_t corner = 0; corner < coordIndex.size(); ++corner) {
         if (weld) {
-            const CornerKey key{ coordIndex[corner], sources.At(sources.Normals, corner),
-                                 sources.At(sources.Colors, corner), sources.At(sources.TexCoords, corner) };
+            const CornerKey key{coordIndex[corner], sources.At(sources.Normals, corner),
+                                sources.At(sources.Colors, corner), sources.At(sources.TexCoords, corner)};
             const auto inserted = vertexOfCorner.emplace(key, static_cast<int32_t>(vertexCorners.size()));
             if (!inserted.second) {
                 outIndex.push_back(inserted.first->second);
@@ -131,7 +131,7 @@ FaceSetHandle Expand(const X3DGeometry3D_IndexedFaceSet& source, bool weld)
         return result;
     }
 
-    const CornerSources sources{ *normals, *colors, *texCoords };
+    const CornerSources sources{*normals, *colors, *texCoords};
     std::vector<int32_t> outIndex;
     std::vector<size_t> vertexCorners;
     AssignVertices(coordIndex, sources, weld, outIndex, vertexCorners);

@@ -59,7 +59,7 @@ constexpr GroupTable Table = MakeGroupTable();
 uint32_t DecodeFullGroup(const char* chars)
 {
     return Table[0][static_cast<unsigned char>(chars[0])] | Table[1][static_cast<unsigned char>(chars[1])]
-         | Table[2][static_cast<unsigned char>(chars[2])] | Table[3][static_cast<unsigned char>(chars[3])];
+        | Table[2][static_cast<unsigned char>(chars[2])] | Table[3][static_cast<unsigned char>(chars[3])];
 }
 
 [[noreturn]] void ThrowInvalidCharacter()

@@ -31,11 +31,11 @@ uint64_t AlignUp(uint64_t value, uint64_t alignment)
 
 // Elements of one kind, pending until Output. A deque keeps the addresses that
 // the Add functions hand out.
-template<class T>
+template <class T>
 class Pending
 {
 public:
-    explicit Pending(IdGenerator generator) : m_generator(std::move(generator)) {}
+    explicit Pending(IdGenerator generator) : m_generator(std::move(generator)) { }
 
     // The id for the next element: the generator's, else its creation position.
     std::string NextId(const BufferBuilder& builder) const
@@ -68,7 +68,7 @@ public:
     std::deque<T>& Elements() { return m_elements; }
 
     // Throws before the document changes when it already holds one of the ids.
-    template<class Container>
+    template <class Container>
     void RequireAbsentFrom(const Container& container) const
     {
         for (const T& element : m_elements)
@@ -125,9 +125,8 @@ void CheckAccessorDesc(size_t valueCount, ComponentType valueType, const Accesso
     {
         throw GLTFException("Accessor values must be a non-zero multiple of the type's component count");
     }
-    const auto boundsFit = [typeCount](const std::vector<float>& bounds) {
-        return bounds.empty() || bounds.size() == typeCount;
-    };
+    const auto boundsFit
+        = [typeCount](const std::vector<float>& bounds) { return bounds.empty() || bounds.size() == typeCount; };
     if (!boundsFit(desc.minValues) || !boundsFit(desc.maxValues))
     {
         throw GLTFException("Accessor min and max must be empty or have the type's component count");
@@ -156,8 +155,7 @@ struct BufferBuilder::Impl
     Impl(std::unique_ptr<ResourceWriter>&& writer, IdGenerator bufferIds, IdGenerator viewIds, IdGenerator accessorIds)
         : resourceWriter(std::move(writer)), buffers(std::move(bufferIds)), bufferViews(std::move(viewIds)),
           accessors(std::move(accessorIds))
-    {
-    }
+    { }
 
     Buffer& CurrentBuffer()
     {
@@ -187,8 +185,7 @@ BufferBuilder::BufferBuilder(std::unique_ptr<ResourceWriter>&& resourceWriter, I
                              IdGenerator genBufferViewId, IdGenerator genAccessorId)
     : m_impl(std::make_unique<Impl>(std::move(resourceWriter), std::move(genBufferId), std::move(genBufferViewId),
                                     std::move(genAccessorId)))
-{
-}
+{ }
 
 BufferBuilder::~BufferBuilder() = default;
 
@@ -250,7 +247,7 @@ const BufferView& BufferBuilder::AddBufferView(const void* data, size_t byteLeng
     return m_impl->bufferViews.Add(std::move(view));
 }
 
-template<class T>
+template <class T>
 const Accessor& BufferBuilder::AddAccessor(const T* values, size_t valueCount, const AccessorDesc& desc)
 {
     return AddAccessor(values, valueCount, ComponentTypeOf<T>::value, desc);

@@ -19,7 +19,7 @@ public:
     // Calls `visit(const uint8_t* data, size_t length)` for each block in order
     // and frees each block once visited, so that handing the bytes on never holds
     // them twice. The sequence is empty afterwards.
-    template<class Visit>
+    template <class Visit>
     void TakeEachBlock(Visit&& visit)
     {
         for (Block& block : m_blocks)

@@ -33,11 +33,11 @@ Document Deserialize(const std::string& json, const ExtensionDeserializer& exten
         const std::string offset = std::to_string(parsed.offset + (json.size() - text.size()));
         if (parsed.tooDeep)
         {
-            throw GLTFParseException("JSON nested deeper than " + std::to_string(JsonParser::MaxDepth) +
-                                     " levels at offset " + offset);
+            throw GLTFParseException("JSON nested deeper than " + std::to_string(JsonParser::MaxDepth)
+                                     + " levels at offset " + offset);
         }
-        throw GLTFParseException("JSON parse error at offset " + offset + ": " +
-                                 rapidjson::GetParseError_En(parsed.code));
+        throw GLTFParseException("JSON parse error at offset " + offset + ": "
+                                 + rapidjson::GetParseError_En(parsed.code));
     }
     SchemaValidator::Validate(root);
     return DocumentBuilder::Build(root, extensions);

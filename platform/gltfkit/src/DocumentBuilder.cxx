@@ -47,7 +47,7 @@ std::vector<float> Floats(const Value& numbers)
 }
 
 // A validated array of N numbers.
-template<size_t N>
+template <size_t N>
 std::array<float, N> FixedFloats(const Value& numbers)
 {
     std::array<float, N> result;
@@ -112,13 +112,13 @@ std::map<std::string, std::string> Attributes(const Value& attributes)
     return result;
 }
 
-template<class E>
+template <class E>
 E Enumerated(const Value& value)
 {
     return static_cast<E>(Unsigned(value));
 }
 
-template<class E>
+template <class E>
 E Named(const Value& value)
 {
     E result{};
@@ -135,8 +135,8 @@ uint64_t NameKey(const Value& name)
         return 0;
     }
     const auto* text = reinterpret_cast<const unsigned char*>(name.GetString());
-    return uint64_t(length) | uint64_t(text[0]) << 32 | uint64_t(text[length / 2]) << 40 |
-           uint64_t(text[length - 1]) << 48;
+    return uint64_t(length) | uint64_t(text[0]) << 32 | uint64_t(text[length / 2]) << 40
+        | uint64_t(text[length - 1]) << 48;
 }
 
 // Whether some name occurs twice in the object. Names almost never repeat, so
@@ -167,7 +167,7 @@ bool HasRepeatedNames(const Value& object)
 
 // Calls `visit(name, value)` for the members that count: of a repeated name only
 // the last occurrence was validated, and only it counts.
-template<class Visit>
+template <class Visit>
 void ForEachMember(const Value& object, Visit visit)
 {
     if (!HasRepeatedNames(object))
@@ -210,13 +210,13 @@ bool ReadName(std::string_view, const Value&, glTFProperty&)
 class Builder
 {
 public:
-    explicit Builder(const ExtensionDeserializer& extensions) : m_extensions(extensions) {}
+    explicit Builder(const ExtensionDeserializer& extensions) : m_extensions(extensions) { }
 
     Document Build(const Value& root) const;
 
 private:
     // Reads the members every property has and calls `read(name, value)` for the others.
-    template<class T, class Read>
+    template <class T, class Read>
     void Members(const Value& object, const JsonLocation& where, T& property, Read read) const
     {
         const Value* extensions = nullptr;
@@ -240,7 +240,7 @@ private:
         }
     }
 
-    template<class T, class Read>
+    template <class T, class Read>
     void ReadArray(const Value& elements, const JsonLocation& where, IndexedContainer<const T>& container,
                    Read read) const
     {
@@ -257,7 +257,7 @@ private:
     }
 
     // The elements of a list inside an element, which have no ids of their own.
-    template<class T>
+    template <class T>
     void ReadList(const Value& elements, const JsonLocation& where, std::vector<T>& list,
                   void (Builder::*read)(const Value&, const JsonLocation&, T&) const) const
     {
@@ -268,7 +268,7 @@ private:
         }
     }
 
-    template<class T>
+    template <class T>
     T TextureInfo(const Value& value, const JsonLocation& where) const
     {
         T info;
@@ -308,23 +308,40 @@ Document Builder::Build(const Value& root) const
     const JsonLocation where;
     Members(root, where, document, [&](std::string_view name, const Value& value) {
         auto array = [&](auto& container, auto read) { ReadArray(value, JsonLocation(where, name), container, read); };
-        if (name == "asset") Asset(value, JsonLocation(where, "asset"), document.asset);
-        else if (name == "accessors") array(document.accessors, &Builder::Accessor);
-        else if (name == "animations") array(document.animations, &Builder::Animation);
-        else if (name == "buffers") array(document.buffers, &Builder::Buffer);
-        else if (name == "bufferViews") array(document.bufferViews, &Builder::BufferView);
-        else if (name == "cameras") array(document.cameras, &Builder::Camera);
-        else if (name == "images") array(document.images, &Builder::Image);
-        else if (name == "materials") array(document.materials, &Builder::Material);
-        else if (name == "meshes") array(document.meshes, &Builder::Mesh);
-        else if (name == "nodes") array(document.nodes, &Builder::Node);
-        else if (name == "samplers") array(document.samplers, &Builder::Sampler);
-        else if (name == "scenes") array(document.scenes, &Builder::Scene);
-        else if (name == "skins") array(document.skins, &Builder::Skin);
-        else if (name == "textures") array(document.textures, &Builder::Texture);
-        else if (name == "scene") document.defaultSceneId = IdText(value);
-        else if (name == "extensionsUsed") document.extensionsUsed = Names(value);
-        else if (name == "extensionsRequired") document.extensionsRequired = Names(value);
+        if (name == "asset")
+            Asset(value, JsonLocation(where, "asset"), document.asset);
+        else if (name == "accessors")
+            array(document.accessors, &Builder::Accessor);
+        else if (name == "animations")
+            array(document.animations, &Builder::Animation);
+        else if (name == "buffers")
+            array(document.buffers, &Builder::Buffer);
+        else if (name == "bufferViews")
+            array(document.bufferViews, &Builder::BufferView);
+        else if (name == "cameras")
+            array(document.cameras, &Builder::Camera);
+        else if (name == "images")
+            array(document.images, &Builder::Image);
+        else if (name == "materials")
+            array(document.materials, &Builder::Material);
+        else if (name == "meshes")
+            array(document.meshes, &Builder::Mesh);
+        else if (name == "nodes")
+            array(document.nodes, &Builder::Node);
+        else if (name == "samplers")
+            array(document.samplers, &Builder::Sampler);
+        else if (name == "scenes")
+            array(document.scenes, &Builder::Scene);
+        else if (name == "skins")
+            array(document.skins, &Builder::Skin);
+        else if (name == "textures")
+            array(document.textures, &Builder::Texture);
+        else if (name == "scene")
+            document.defaultSceneId = IdText(value);
+        else if (name == "extensionsUsed")
+            document.extensionsUsed = Names(value);
+        else if (name == "extensionsRequired")
+            document.extensionsRequired = Names(value);
     });
     return document;
 }
@@ -332,25 +349,38 @@ Document Builder::Build(const Value& root) const
 void Builder::Asset(const Value& object, const JsonLocation& where, glTF::Asset& asset) const
 {
     Members(object, where, asset, [&](std::string_view name, const Value& value) {
-        if (name == "version") asset.version = Text(value);
-        else if (name == "minVersion") asset.minVersion = Text(value);
-        else if (name == "generator") asset.generator = Text(value);
-        else if (name == "copyright") asset.copyright = Text(value);
+        if (name == "version")
+            asset.version = Text(value);
+        else if (name == "minVersion")
+            asset.minVersion = Text(value);
+        else if (name == "generator")
+            asset.generator = Text(value);
+        else if (name == "copyright")
+            asset.copyright = Text(value);
     });
 }
 
 void Builder::Accessor(const Value& object, const JsonLocation& where, glTF::Accessor& accessor) const
 {
     Members(object, where, accessor, [&](std::string_view name, const Value& value) {
-        if (name == "bufferView") accessor.bufferViewId = IdText(value);
-        else if (name == "byteOffset") accessor.byteOffset = Unsigned(value);
-        else if (name == "componentType") accessor.componentType = Enumerated<ComponentType>(value);
-        else if (name == "normalized") accessor.normalized = value.GetBool();
-        else if (name == "count") accessor.count = Unsigned(value);
-        else if (name == "type") accessor.type = Named<AccessorType>(value);
-        else if (name == "max") accessor.max = Floats(value);
-        else if (name == "min") accessor.min = Floats(value);
-        else if (name == "sparse") Sparse(value, JsonLocation(where, "sparse"), accessor.sparse = AccessorSparse());
+        if (name == "bufferView")
+            accessor.bufferViewId = IdText(value);
+        else if (name == "byteOffset")
+            accessor.byteOffset = Unsigned(value);
+        else if (name == "componentType")
+            accessor.componentType = Enumerated<ComponentType>(value);
+        else if (name == "normalized")
+            accessor.normalized = value.GetBool();
+        else if (name == "count")
+            accessor.count = Unsigned(value);
+        else if (name == "type")
+            accessor.type = Named<AccessorType>(value);
+        else if (name == "max")
+            accessor.max = Floats(value);
+        else if (name == "min")
+            accessor.min = Floats(value);
+        else if (name == "sparse")
+            Sparse(value, JsonLocation(where, "sparse"), accessor.sparse = AccessorSparse());
     });
 }
 
@@ -368,8 +398,10 @@ void Builder::Sparse(const Value& object, const JsonLocation&, AccessorSparse& s
             uint64_t& offset = indices ? sparse.indicesByteOffset : sparse.valuesByteOffset;
             offset = 0;
             ForEachMember(value, [&](std::string_view partName, const Value& part) {
-                if (partName == "bufferView") viewId = IdText(part);
-                else if (partName == "byteOffset") offset = Unsigned(part);
+                if (partName == "bufferView")
+                    viewId = IdText(part);
+                else if (partName == "byteOffset")
+                    offset = Unsigned(part);
                 else if (partName == "componentType" && indices)
                     sparse.indicesComponentType = Enumerated<ComponentType>(part);
             });
@@ -397,10 +429,13 @@ void Builder::Channel(const Value& object, const JsonLocation& where, AnimationC
         else if (name == "target")
         {
             AnimationTarget& target = channel.target = AnimationTarget();
-            Members(value, JsonLocation(where, "target"), target, [&](std::string_view targetName, const Value& member) {
-                if (targetName == "node") target.nodeId = IdText(member);
-                else if (targetName == "path") target.path = Text(member);
-            });
+            Members(value, JsonLocation(where, "target"), target,
+                    [&](std::string_view targetName, const Value& member) {
+                        if (targetName == "node")
+                            target.nodeId = IdText(member);
+                        else if (targetName == "path")
+                            target.path = Text(member);
+                    });
         }
     });
 }
@@ -408,28 +443,38 @@ void Builder::Channel(const Value& object, const JsonLocation& where, AnimationC
 void Builder::AnimationSampler(const Value& object, const JsonLocation& where, glTF::AnimationSampler& sampler) const
 {
     Members(object, where, sampler, [&](std::string_view name, const Value& value) {
-        if (name == "input") sampler.inputAccessorId = IdText(value);
-        else if (name == "interpolation") sampler.interpolation = Text(value);
-        else if (name == "output") sampler.outputAccessorId = IdText(value);
+        if (name == "input")
+            sampler.inputAccessorId = IdText(value);
+        else if (name == "interpolation")
+            sampler.interpolation = Text(value);
+        else if (name == "output")
+            sampler.outputAccessorId = IdText(value);
     });
 }
 
 void Builder::Buffer(const Value& object, const JsonLocation& where, glTF::Buffer& buffer) const
 {
     Members(object, where, buffer, [&](std::string_view name, const Value& value) {
-        if (name == "uri") buffer.uri = Text(value);
-        else if (name == "byteLength") buffer.byteLength = Unsigned(value);
+        if (name == "uri")
+            buffer.uri = Text(value);
+        else if (name == "byteLength")
+            buffer.byteLength = Unsigned(value);
     });
 }
 
 void Builder::BufferView(const Value& object, const JsonLocation& where, glTF::BufferView& view) const
 {
     Members(object, where, view, [&](std::string_view name, const Value& value) {
-        if (name == "buffer") view.bufferId = IdText(value);
-        else if (name == "byteOffset") view.byteOffset = Unsigned(value);
-        else if (name == "byteLength") view.byteLength = Unsigned(value);
-        else if (name == "byteStride") view.byteStride = static_cast<uint8_t>(Unsigned(value));
-        else if (name == "target") view.target = Enumerated<BufferViewTarget>(value);
+        if (name == "buffer")
+            view.bufferId = IdText(value);
+        else if (name == "byteOffset")
+            view.byteOffset = Unsigned(value);
+        else if (name == "byteLength")
+            view.byteLength = Unsigned(value);
+        else if (name == "byteStride")
+            view.byteStride = static_cast<uint8_t>(Unsigned(value));
+        else if (name == "target")
+            view.target = Enumerated<BufferViewTarget>(value);
     });
 }
 
@@ -455,34 +500,43 @@ void Builder::Camera(const Value& object, const JsonLocation& where, glTF::Camer
     });
 }
 
-void Builder::Perspective(const Value& object, const JsonLocation& where,
-                          glTF::Camera::Perspective& projection) const
+void Builder::Perspective(const Value& object, const JsonLocation& where, glTF::Camera::Perspective& projection) const
 {
     Members(object, where, projection, [&](std::string_view name, const Value& value) {
-        if (name == "aspectRatio") projection.aspectRatio = Float(value);
-        else if (name == "yfov") projection.yfov = Float(value);
-        else if (name == "zfar") projection.zfar = Float(value);
-        else if (name == "znear") projection.znear = Float(value);
+        if (name == "aspectRatio")
+            projection.aspectRatio = Float(value);
+        else if (name == "yfov")
+            projection.yfov = Float(value);
+        else if (name == "zfar")
+            projection.zfar = Float(value);
+        else if (name == "znear")
+            projection.znear = Float(value);
     });
 }
 
-void Builder::Orthographic(const Value& object, const JsonLocation& where,
-                           glTF::Camera::Orthographic& projection) const
+void Builder::Orthographic(const Value& object, const JsonLocation& where, glTF::Camera::Orthographic& projection) const
 {
     Members(object, where, projection, [&](std::string_view name, const Value& value) {
-        if (name == "xmag") projection.xmag = Float(value);
-        else if (name == "ymag") projection.ymag = Float(value);
-        else if (name == "zfar") projection.zfar = Float(value);
-        else if (name == "znear") projection.znear = Float(value);
+        if (name == "xmag")
+            projection.xmag = Float(value);
+        else if (name == "ymag")
+            projection.ymag = Float(value);
+        else if (name == "zfar")
+            projection.zfar = Float(value);
+        else if (name == "znear")
+            projection.znear = Float(value);
     });
 }
 
 void Builder::Image(const Value& object, const JsonLocation& where, glTF::Image& image) const
 {
     Members(object, where, image, [&](std::string_view name, const Value& value) {
-        if (name == "uri") image.uri = Text(value);
-        else if (name == "mimeType") image.mimeType = Text(value);
-        else if (name == "bufferView") image.bufferViewId = IdText(value);
+        if (name == "uri")
+            image.uri = Text(value);
+        else if (name == "mimeType")
+            image.mimeType = Text(value);
+        else if (name == "bufferView")
+            image.bufferViewId = IdText(value);
     });
 }
 
@@ -510,11 +564,16 @@ void Builder::Material(const Value& object, const JsonLocation& where, glTF::Mat
                 material.occlusionTexture.strength = Float(*strength);
             }
         }
-        else if (name == "emissiveTexture") material.emissiveTexture = TextureInfo<glTF::TextureInfo>(value, at);
-        else if (name == "emissiveFactor") material.emissiveFactor = ToColor3(value);
-        else if (name == "alphaMode") material.alphaMode = Named<AlphaMode>(value);
-        else if (name == "alphaCutoff") material.alphaCutoff = Float(value);
-        else if (name == "doubleSided") material.doubleSided = value.GetBool();
+        else if (name == "emissiveTexture")
+            material.emissiveTexture = TextureInfo<glTF::TextureInfo>(value, at);
+        else if (name == "emissiveFactor")
+            material.emissiveFactor = ToColor3(value);
+        else if (name == "alphaMode")
+            material.alphaMode = Named<AlphaMode>(value);
+        else if (name == "alphaCutoff")
+            material.alphaCutoff = Float(value);
+        else if (name == "doubleSided")
+            material.doubleSided = value.GetBool();
     });
 }
 
@@ -522,10 +581,14 @@ void Builder::Pbr(const Value& object, const JsonLocation& where, glTF::Material
 {
     Members(object, where, pbr, [&](std::string_view name, const Value& value) {
         const JsonLocation at(where, name);
-        if (name == "baseColorFactor") pbr.baseColorFactor = ToColor4(value);
-        else if (name == "baseColorTexture") pbr.baseColorTexture = TextureInfo<glTF::TextureInfo>(value, at);
-        else if (name == "metallicFactor") pbr.metallicFactor = Float(value);
-        else if (name == "roughnessFactor") pbr.roughnessFactor = Float(value);
+        if (name == "baseColorFactor")
+            pbr.baseColorFactor = ToColor4(value);
+        else if (name == "baseColorTexture")
+            pbr.baseColorTexture = TextureInfo<glTF::TextureInfo>(value, at);
+        else if (name == "metallicFactor")
+            pbr.metallicFactor = Float(value);
+        else if (name == "roughnessFactor")
+            pbr.roughnessFactor = Float(value);
         else if (name == "metallicRoughnessTexture")
             pbr.metallicRoughnessTexture = TextureInfo<glTF::TextureInfo>(value, at);
     });
@@ -536,17 +599,22 @@ void Builder::Mesh(const Value& object, const JsonLocation& where, glTF::Mesh& m
     Members(object, where, mesh, [&](std::string_view name, const Value& value) {
         if (name == "primitives")
             ReadList(value, JsonLocation(where, "primitives"), mesh.primitives, &Builder::Primitive);
-        else if (name == "weights") mesh.weights = Floats(value);
+        else if (name == "weights")
+            mesh.weights = Floats(value);
     });
 }
 
 void Builder::Primitive(const Value& object, const JsonLocation& where, MeshPrimitive& primitive) const
 {
     Members(object, where, primitive, [&](std::string_view name, const Value& value) {
-        if (name == "attributes") primitive.attributes = Attributes(value);
-        else if (name == "indices") primitive.indicesAccessorId = IdText(value);
-        else if (name == "material") primitive.materialId = IdText(value);
-        else if (name == "mode") primitive.mode = Enumerated<MeshMode>(value);
+        if (name == "attributes")
+            primitive.attributes = Attributes(value);
+        else if (name == "indices")
+            primitive.indicesAccessorId = IdText(value);
+        else if (name == "material")
+            primitive.materialId = IdText(value);
+        else if (name == "mode")
+            primitive.mode = Enumerated<MeshMode>(value);
         else if (name == "targets")
         {
             primitive.targets.clear();
@@ -561,14 +629,22 @@ void Builder::Primitive(const Value& object, const JsonLocation& where, MeshPrim
 void Builder::Node(const Value& object, const JsonLocation& where, glTF::Node& node) const
 {
     Members(object, where, node, [&](std::string_view name, const Value& value) {
-        if (name == "children") node.children = Ids(value);
-        else if (name == "mesh") node.meshId = IdText(value);
-        else if (name == "camera") node.cameraId = IdText(value);
-        else if (name == "skin") node.skinId = IdText(value);
-        else if (name == "weights") node.weights = Floats(value);
-        else if (name == "matrix") node.matrix.values = FixedFloats<16>(value);
-        else if (name == "scale") node.scale = ToVector3(value);
-        else if (name == "translation") node.translation = ToVector3(value);
+        if (name == "children")
+            node.children = Ids(value);
+        else if (name == "mesh")
+            node.meshId = IdText(value);
+        else if (name == "camera")
+            node.cameraId = IdText(value);
+        else if (name == "skin")
+            node.skinId = IdText(value);
+        else if (name == "weights")
+            node.weights = Floats(value);
+        else if (name == "matrix")
+            node.matrix.values = FixedFloats<16>(value);
+        else if (name == "scale")
+            node.scale = ToVector3(value);
+        else if (name == "translation")
+            node.translation = ToVector3(value);
         else if (name == "rotation")
         {
             const auto q = FixedFloats<4>(value);
@@ -580,34 +656,44 @@ void Builder::Node(const Value& object, const JsonLocation& where, glTF::Node& n
 void Builder::Sampler(const Value& object, const JsonLocation& where, glTF::Sampler& sampler) const
 {
     Members(object, where, sampler, [&](std::string_view name, const Value& value) {
-        if (name == "magFilter") sampler.magFilter = Enumerated<MagFilter>(value);
-        else if (name == "minFilter") sampler.minFilter = Enumerated<MinFilter>(value);
-        else if (name == "wrapS") sampler.wrapS = Enumerated<WrapMode>(value);
-        else if (name == "wrapT") sampler.wrapT = Enumerated<WrapMode>(value);
+        if (name == "magFilter")
+            sampler.magFilter = Enumerated<MagFilter>(value);
+        else if (name == "minFilter")
+            sampler.minFilter = Enumerated<MinFilter>(value);
+        else if (name == "wrapS")
+            sampler.wrapS = Enumerated<WrapMode>(value);
+        else if (name == "wrapT")
+            sampler.wrapT = Enumerated<WrapMode>(value);
     });
 }
 
 void Builder::Scene(const Value& object, const JsonLocation& where, glTF::Scene& scene) const
 {
     Members(object, where, scene, [&](std::string_view name, const Value& value) {
-        if (name == "nodes") scene.nodes = Ids(value);
+        if (name == "nodes")
+            scene.nodes = Ids(value);
     });
 }
 
 void Builder::Skin(const Value& object, const JsonLocation& where, glTF::Skin& skin) const
 {
     Members(object, where, skin, [&](std::string_view name, const Value& value) {
-        if (name == "inverseBindMatrices") skin.inverseBindMatricesAccessorId = IdText(value);
-        else if (name == "skeleton") skin.skeletonId = IdText(value);
-        else if (name == "joints") skin.jointIds = Ids(value);
+        if (name == "inverseBindMatrices")
+            skin.inverseBindMatricesAccessorId = IdText(value);
+        else if (name == "skeleton")
+            skin.skeletonId = IdText(value);
+        else if (name == "joints")
+            skin.jointIds = Ids(value);
     });
 }
 
 void Builder::Texture(const Value& object, const JsonLocation& where, glTF::Texture& texture) const
 {
     Members(object, where, texture, [&](std::string_view name, const Value& value) {
-        if (name == "source") texture.source = IdText(value);
-        else if (name == "sampler") texture.sampler = IdText(value);
+        if (name == "source")
+            texture.source = IdText(value);
+        else if (name == "sampler")
+            texture.sampler = IdText(value);
     });
 }
 
@@ -656,8 +742,10 @@ void DocumentBuilder::ReadTextureInfo(const Value& value, std::type_index owner,
 {
     ReadProperty(value, owner, extensions, where, info);
     ForEachMember(value, [&](std::string_view name, const Value& member) {
-        if (name == "index") info.index = IdText(member);
-        else if (name == "texCoord") info.texCoord = Unsigned(member);
+        if (name == "index")
+            info.index = IdText(member);
+        else if (name == "texCoord")
+            info.texCoord = Unsigned(member);
     });
 }
 

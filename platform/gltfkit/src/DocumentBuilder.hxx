@@ -5,8 +5,8 @@
 #include <gltfkit/Color3.hxx>
 #include <gltfkit/Color4.hxx>
 #include <gltfkit/Document.hxx>
-#include <gltfkit/Vector2.hxx>
 #include <gltfkit/ExtensionDeserializer.hxx>
+#include <gltfkit/Vector2.hxx>
 
 #include <rapidjson/document.h>
 

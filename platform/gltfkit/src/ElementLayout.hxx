@@ -13,8 +13,8 @@ namespace Microsoft { namespace glTF {
 struct ElementLayout
 {
     size_t columns = 1;
-    size_t columnBytes = 0;   // bytes of values in one column
-    size_t columnStride = 0;  // columnBytes rounded up to the column alignment
+    size_t columnBytes = 0; // bytes of values in one column
+    size_t columnStride = 0; // columnBytes rounded up to the column alignment
     size_t componentSize = 0;
 
     static ElementLayout Of(AccessorType type, ComponentType componentType);

@@ -8,18 +8,18 @@ namespace Microsoft { namespace glTF {
 
 namespace {
 
-constexpr std::pair<AccessorType, const char*> AccessorTypeNames[] = {
-    {AccessorType::Scalar, "SCALAR"}, {AccessorType::Vec2, "VEC2"}, {AccessorType::Vec3, "VEC3"},
-    {AccessorType::Vec4, "VEC4"},     {AccessorType::Mat2, "MAT2"}, {AccessorType::Mat3, "MAT3"},
-    {AccessorType::Mat4, "MAT4"}};
+constexpr std::pair<AccessorType, const char*> AccessorTypeNames[]
+    = {{AccessorType::Scalar, "SCALAR"}, {AccessorType::Vec2, "VEC2"}, {AccessorType::Vec3, "VEC3"},
+       {AccessorType::Vec4, "VEC4"},     {AccessorType::Mat2, "MAT2"}, {AccessorType::Mat3, "MAT3"},
+       {AccessorType::Mat4, "MAT4"}};
 
-constexpr std::pair<AlphaMode, const char*> AlphaModeNames[] = {
-    {AlphaMode::Opaque, "OPAQUE"}, {AlphaMode::Mask, "MASK"}, {AlphaMode::Blend, "BLEND"}};
+constexpr std::pair<AlphaMode, const char*> AlphaModeNames[]
+    = {{AlphaMode::Opaque, "OPAQUE"}, {AlphaMode::Mask, "MASK"}, {AlphaMode::Blend, "BLEND"}};
 
-constexpr std::pair<ProjectionType, const char*> ProjectionTypeNames[] = {
-    {ProjectionType::Perspective, "perspective"}, {ProjectionType::Orthographic, "orthographic"}};
+constexpr std::pair<ProjectionType, const char*> ProjectionTypeNames[]
+    = {{ProjectionType::Perspective, "perspective"}, {ProjectionType::Orthographic, "orthographic"}};
 
-template<class E, size_t N>
+template <class E, size_t N>
 const char* NameIn(const std::pair<E, const char*> (&table)[N], E value)
 {
     for (const auto& [entry, name] : table)
@@ -32,7 +32,7 @@ const char* NameIn(const std::pair<E, const char*> (&table)[N], E value)
     throw GLTFException("An enumerated member holds a value that has no JSON text");
 }
 
-template<class E, size_t N>
+template <class E, size_t N>
 bool ParseIn(const std::pair<E, const char*> (&table)[N], std::string_view text, E& value)
 {
     for (const auto& [entry, name] : table)

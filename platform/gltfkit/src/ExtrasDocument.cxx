@@ -27,7 +27,7 @@ constexpr rapidjson::SizeType MaxCreatedIndex = 1u << 20;
 class FiniteWriter
 {
 public:
-    explicit FiniteWriter(rapidjson::Writer<rapidjson::StringBuffer>& writer) : m_writer(writer) {}
+    explicit FiniteWriter(rapidjson::Writer<rapidjson::StringBuffer>& writer) : m_writer(writer) { }
 
     bool Null() { return m_writer.Null(); }
     bool Bool(bool value) { return m_writer.Bool(value); }
@@ -36,7 +36,10 @@ public:
     bool Int64(int64_t value) { return m_writer.Int64(value); }
     bool Uint64(uint64_t value) { return m_writer.Uint64(value); }
     bool Double(double value) { return std::isfinite(value) ? m_writer.Double(value) : m_writer.Null(); }
-    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) { return m_writer.RawNumber(text, length, copy); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy)
+    {
+        return m_writer.RawNumber(text, length, copy);
+    }
     bool String(const char* text, rapidjson::SizeType length, bool copy) { return m_writer.String(text, length, copy); }
     bool Key(const char* text, rapidjson::SizeType length, bool copy) { return m_writer.Key(text, length, copy); }
     bool StartObject() { return m_writer.StartObject(); }
@@ -71,12 +74,12 @@ void Assign(rapidjson::Value& target, rapidjson::Value&& value)
 ExtrasDocument::ExtrasDocument(const char* json)
 {
     RequireText(json, "JSON text");
-    const JsonParser::Result parsed =
-        JsonParser::Parse(json, std::strlen(json), m_document, JsonParser::Encoding::AsIs);
+    const JsonParser::Result parsed
+        = JsonParser::Parse(json, std::strlen(json), m_document, JsonParser::Encoding::AsIs);
     if (parsed.tooDeep)
     {
-        throw GLTFException(std::string(ParseErrorPrefix) + "nested deeper than " +
-                            std::to_string(JsonParser::MaxDepth) + " levels");
+        throw GLTFException(std::string(ParseErrorPrefix) + "nested deeper than " + std::to_string(JsonParser::MaxDepth)
+                            + " levels");
     }
     if (!parsed)
     {
@@ -169,7 +172,8 @@ void ExtrasDocument::SetMemberValue(const char* name, rapidjson::Value&& value)
         Assign(found->value, std::move(value));
         return;
     }
-    m_document.AddMember(rapidjson::Value(name, m_document.GetAllocator()), std::move(value), m_document.GetAllocator());
+    m_document.AddMember(rapidjson::Value(name, m_document.GetAllocator()), std::move(value),
+                         m_document.GetAllocator());
 }
 
 }} // namespace Microsoft::glTF

@@ -111,7 +111,8 @@ GLBResourceReader::GLBResourceReader(std::shared_ptr<const IStreamReader> stream
     m_state->servesBinaryChunk = true;
     if (binaryLength)
     {
-        m_state->binaryChunk = ReadableBytes::FromStream(stream, binaryHeader + GLBFormat::ChunkHeaderSize, *binaryLength);
+        m_state->binaryChunk
+            = ReadableBytes::FromStream(stream, binaryHeader + GLBFormat::ChunkHeaderSize, *binaryLength);
     }
 }
 

@@ -27,8 +27,7 @@ void WriteChunkHeader(uint8_t* bytes, uint64_t length, uint32_t type)
 
 GLBResourceWriter::GLBResourceWriter(std::shared_ptr<const IStreamWriter> streamWriter)
     : GLTFResourceWriter(std::move(streamWriter)), m_binary(std::make_unique<ByteBlocks>())
-{
-}
+{ }
 
 GLBResourceWriter::~GLBResourceWriter() = default;
 
@@ -66,7 +65,7 @@ void GLBResourceWriter::Flush(const std::string& manifest, const std::string& ur
     const uint64_t binaryLength = GLBFormat::PaddedLength(m_binary->Size());
     const bool hasBinaryChunk = binaryLength > 0;
     const uint64_t totalLength = GLBFormat::HeaderSize + GLBFormat::ChunkHeaderSize + jsonLength
-                               + (hasBinaryChunk ? GLBFormat::ChunkHeaderSize + binaryLength : 0);
+        + (hasBinaryChunk ? GLBFormat::ChunkHeaderSize + binaryLength : 0);
     if (totalLength > GLBFormat::MaxTotalLength)
     {
         throw GLTFException("The GLB container would not fit in 32-bit lengths");

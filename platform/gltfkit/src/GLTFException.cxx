@@ -2,9 +2,7 @@
 
 namespace Microsoft { namespace glTF {
 
-GLTFException::GLTFException(const std::string& message) : std::runtime_error(message)
-{
-}
+GLTFException::GLTFException(const std::string& message) : std::runtime_error(message) { }
 
 GLTFException::~GLTFException() = default;
 

@@ -2,9 +2,7 @@
 
 namespace Microsoft { namespace glTF {
 
-GLTFParseException::GLTFParseException(const std::string& message) : GLTFException(message)
-{
-}
+GLTFParseException::GLTFParseException(const std::string& message) : GLTFException(message) { }
 
 GLTFParseException::~GLTFParseException() = default;
 

@@ -94,9 +94,11 @@ Elements DenseElements(const ResourceReaderState& impl, const Document& document
     const uint64_t stride = view.byteStride.HasValue() ? view.byteStride.Get() : layout.ElementSize();
     if (stride < layout.ElementSize())
     {
-        throw GLTFException("Byte stride of buffer view " + view.id + " is smaller than an element of accessor " + accessor.id);
+        throw GLTFException("Byte stride of buffer view " + view.id + " is smaller than an element of accessor "
+                            + accessor.id);
     }
-    return CheckedElements(ViewRegion(impl, document, view), accessor.byteOffset, accessor.count, stride, layout, accessor.id);
+    return CheckedElements(ViewRegion(impl, document, view), accessor.byteOffset, accessor.count, stride, layout,
+                           accessor.id);
 }
 
 size_t SparseIndexSize(ComponentType type)
@@ -105,10 +107,8 @@ size_t SparseIndexSize(ComponentType type)
     {
     case ComponentType::UnsignedByte:
     case ComponentType::UnsignedShort:
-    case ComponentType::UnsignedInt:
-        return Accessor::ComponentSize(type);
-    default:
-        throw GLTFException("Sparse indices must be unsigned integers");
+    case ComponentType::UnsignedInt: return Accessor::ComponentSize(type);
+    default: throw GLTFException("Sparse indices must be unsigned integers");
     }
 }
 
@@ -122,7 +122,8 @@ SparseElements SparseSource(const ResourceReaderState& impl, const Document& doc
     }
     const size_t indexSize = SparseIndexSize(sparse.indicesComponentType);
     Region indices = ViewRegion(impl, document, document.bufferViews.Get(sparse.indicesBufferViewId));
-    const uint64_t indicesEnd = CheckedSize::Add(sparse.indicesByteOffset, CheckedSize::Multiply(sparse.count, indexSize));
+    const uint64_t indicesEnd
+        = CheckedSize::Add(sparse.indicesByteOffset, CheckedSize::Multiply(sparse.count, indexSize));
     if (indicesEnd > indices.length)
     {
         throw GLTFException("Sparse indices of accessor " + accessor.id + " do not fit in their buffer view");
@@ -159,7 +160,7 @@ AccessorPlan PlanRead(const ResourceReaderState& impl, const Document& document,
 }
 
 // Copies strided elements of one fixed size; the compiler turns each copy into moves.
-template<size_t Size>
+template <size_t Size>
 void CopyStrided(const uint8_t* source, uint64_t stride, uint64_t count, uint8_t* target)
 {
     for (uint64_t i = 0; i < count; ++i)
@@ -226,7 +227,8 @@ void ApplySparse(const SparseElements& sparse, uint64_t count, const ElementLayo
     for (uint64_t i = 0; i < sparse.count; ++i)
     {
         const uint64_t index = ReadIndex(indices.data() + i * sparse.indexSize, sparse.indexSize);
-        if (index >= count || (i > 0 && index <= ReadIndex(indices.data() + (i - 1) * sparse.indexSize, sparse.indexSize)))
+        if (index >= count
+            || (i > 0 && index <= ReadIndex(indices.data() + (i - 1) * sparse.indexSize, sparse.indexSize)))
         {
             throw GLTFException("Sparse indices must be strictly increasing and below the accessor's count");
         }
@@ -257,8 +259,7 @@ std::vector<uint8_t> ReadAll(const ReadableBytes& bytes)
 
 ResourceReaderState::ResourceReaderState(std::shared_ptr<const IStreamReader> reader, size_t cacheCapacity)
     : streamReader(std::move(reader)), streams(cacheCapacity)
-{
-}
+{ }
 
 ReadableBytes ResourceReaderState::BufferBytes(const Document& document, const std::string& bufferId) const
 {
@@ -289,12 +290,11 @@ ReadableBytes ResourceReaderState::UriBytes(const std::string& uri) const
 
 GLTFResourceReader::GLTFResourceReader(std::shared_ptr<const IStreamReader> streamReader, size_t cacheCapacity)
     : m_state(std::make_unique<ResourceReaderState>(std::move(streamReader), cacheCapacity))
-{
-}
+{ }
 
 GLTFResourceReader::~GLTFResourceReader() = default;
 
-template<class T>
+template <class T>
 std::vector<T> GLTFResourceReader::ReadBinaryData(const Document& document, const Accessor& accessor) const
 {
     ++m_state->accessorReads;

@@ -12,8 +12,7 @@ constexpr const char* BufferFileExtension = ".bin";
 
 GLTFResourceWriter::GLTFResourceWriter(std::shared_ptr<const IStreamWriter> streamWriter)
     : ResourceWriter(std::move(streamWriter))
-{
-}
+{ }
 
 std::string GLTFResourceWriter::BufferUri(const std::string& bufferId) const
 {

@@ -2,9 +2,7 @@
 
 namespace Microsoft { namespace glTF {
 
-GLTFValidationException::GLTFValidationException(const std::string& message) : GLTFParseException(message)
-{
-}
+GLTFValidationException::GLTFValidationException(const std::string& message) : GLTFParseException(message) { }
 
 GLTFValidationException::~GLTFValidationException() = default;
 

@@ -2,18 +2,13 @@
 
 namespace Microsoft { namespace glTF {
 
-JsonLocation::JsonLocation(std::string_view prefix) : m_text(prefix)
-{
-}
+JsonLocation::JsonLocation(std::string_view prefix) : m_text(prefix) { }
 
-JsonLocation::JsonLocation(const JsonLocation& parent, std::string_view member) : m_parent(&parent), m_text(member)
-{
-}
+JsonLocation::JsonLocation(const JsonLocation& parent, std::string_view member) : m_parent(&parent), m_text(member) { }
 
 JsonLocation::JsonLocation(const JsonLocation& parent, size_t index)
     : m_parent(&parent), m_index(index), m_isIndex(true)
-{
-}
+{ }
 
 std::string JsonLocation::ToString() const
 {

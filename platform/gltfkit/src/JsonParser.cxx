@@ -18,7 +18,7 @@ constexpr unsigned ValidatingParseFlags = ParseFlags | rapidjson::kParseValidate
 class DepthLimiter
 {
 public:
-    explicit DepthLimiter(rapidjson::Document& target) : m_target(target) {}
+    explicit DepthLimiter(rapidjson::Document& target) : m_target(target) { }
 
     bool TooDeep() const { return m_tooDeep; }
 
@@ -29,13 +29,24 @@ public:
     bool Int64(int64_t value) { return m_target.Int64(value); }
     bool Uint64(uint64_t value) { return m_target.Uint64(value); }
     bool Double(double value) { return m_target.Double(value); }
-    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) { return m_target.RawNumber(text, length, copy); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy)
+    {
+        return m_target.RawNumber(text, length, copy);
+    }
     bool String(const char* text, rapidjson::SizeType length, bool copy) { return m_target.String(text, length, copy); }
     bool Key(const char* text, rapidjson::SizeType length, bool copy) { return m_target.Key(text, length, copy); }
     bool StartObject() { return Open() && m_target.StartObject(); }
-    bool EndObject(rapidjson::SizeType count) { --m_depth; return m_target.EndObject(count); }
+    bool EndObject(rapidjson::SizeType count)
+    {
+        --m_depth;
+        return m_target.EndObject(count);
+    }
     bool StartArray() { return Open() && m_target.StartArray(); }
-    bool EndArray(rapidjson::SizeType count) { --m_depth; return m_target.EndArray(count); }
+    bool EndArray(rapidjson::SizeType count)
+    {
+        --m_depth;
+        return m_target.EndArray(count);
+    }
 
 private:
     bool Open()
@@ -69,7 +80,7 @@ bool IsAscii(const char* text, size_t length)
 }
 
 // Parses the stream's text of `length` bytes with the given flags.
-template<unsigned Flags, class Stream>
+template <unsigned Flags, class Stream>
 JsonParser::Result ParseWith(Stream& stream, size_t length, rapidjson::Document& document)
 {
     JsonParser::Result result;
@@ -99,13 +110,12 @@ JsonParser::Result ParseWith(Stream& stream, size_t length, rapidjson::Document&
 
 } // namespace
 
-JsonParser::Result JsonParser::Parse(const char* text, size_t length, rapidjson::Document& document,
-                                     Encoding encoding)
+JsonParser::Result JsonParser::Parse(const char* text, size_t length, rapidjson::Document& document, Encoding encoding)
 {
     rapidjson::MemoryStream stream(text, length);
     return encoding == Encoding::Validate && !IsAscii(text, length)
-               ? ParseWith<ValidatingParseFlags>(stream, length, document)
-               : ParseWith<ParseFlags>(stream, length, document);
+        ? ParseWith<ValidatingParseFlags>(stream, length, document)
+        : ParseWith<ParseFlags>(stream, length, document);
 }
 
 JsonParser::Result JsonParser::ParseInPlace(std::string& text, rapidjson::Document& document)

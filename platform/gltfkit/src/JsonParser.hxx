@@ -27,7 +27,7 @@ public:
     enum class Encoding
     {
         Validate, // refuse bytes that are not UTF-8
-        AsIs      // RapidJSON's default: strings keep whatever bytes they hold
+        AsIs // RapidJSON's default: strings keep whatever bytes they hold
     };
 
     // Parses `length` bytes into `document`; on failure the document is left as it was.

@@ -163,8 +163,7 @@ Value WriteTextureInfo(const TextureInfo& info, const Document& document, const 
     return result;
 }
 
-Value WriteDraco(const Extension& extension, const Document& document, const ExtensionSerializer&,
-                 Allocator& allocator)
+Value WriteDraco(const Extension& extension, const Document& document, const ExtensionSerializer&, Allocator& allocator)
 {
     const auto& draco = static_cast<const MeshPrimitives::DracoMeshCompression&>(extension);
     if (draco.attributes.empty())
@@ -184,8 +183,8 @@ Value WriteDraco(const Extension& extension, const Document& document, const Ext
     return result;
 }
 
-Value WriteSpecularGlossiness(const Extension& extension, const Document& document,
-                              const ExtensionSerializer& registry, Allocator& allocator)
+Value WriteSpecularGlossiness(const Extension& extension, const Document& document, const ExtensionSerializer& registry,
+                              Allocator& allocator)
 {
     const auto& material = static_cast<const Materials::SpecularGlossiness&>(extension);
     const Materials::SpecularGlossiness defaults;

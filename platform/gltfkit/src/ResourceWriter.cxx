@@ -18,7 +18,9 @@ constexpr size_t ZeroBlockSize = 4096;
 
 struct ResourceWriter::Impl
 {
-    Impl(std::shared_ptr<const IStreamWriter> writer, size_t capacity) : streamWriter(std::move(writer)), streams(capacity) {}
+    Impl(std::shared_ptr<const IStreamWriter> writer, size_t capacity)
+        : streamWriter(std::move(writer)), streams(capacity)
+    { }
 
     std::shared_ptr<const IStreamWriter> streamWriter;
     StreamCache<std::ostream> streams;
@@ -26,8 +28,7 @@ struct ResourceWriter::Impl
 
 ResourceWriter::ResourceWriter(std::shared_ptr<const IStreamWriter> streamWriter, size_t cacheCapacity)
     : m_impl(std::make_unique<Impl>(std::move(streamWriter), cacheCapacity))
-{
-}
+{ }
 
 ResourceWriter::~ResourceWriter() = default;
 
@@ -40,9 +41,10 @@ void ResourceWriter::WriteExternal(const std::string& uri, const std::string& da
 
 std::shared_ptr<std::ostream> ResourceWriter::GetOutputStream(const std::string& uri)
 {
-    std::shared_ptr<std::ostream> stream = m_impl->streams.Get(uri, [this](const std::string& name) -> std::shared_ptr<std::ostream> {
-        return m_impl->streamWriter ? m_impl->streamWriter->GetOutputStream(name) : nullptr;
-    });
+    std::shared_ptr<std::ostream> stream
+        = m_impl->streams.Get(uri, [this](const std::string& name) -> std::shared_ptr<std::ostream> {
+              return m_impl->streamWriter ? m_impl->streamWriter->GetOutputStream(name) : nullptr;
+          });
     if (!stream || !stream->good())
     {
         throw GLTFException(StreamNotGood);

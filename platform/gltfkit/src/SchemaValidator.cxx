@@ -137,7 +137,7 @@ void UniqueStrings(const Value& object, std::string_view name, const JsonLocatio
     }
 }
 
-template<size_t N>
+template <size_t N>
 void IntegerOneOf(const Value& object, std::string_view name, const JsonLocation& where, const unsigned (&values)[N],
                   bool required = false)
 {
@@ -148,7 +148,7 @@ void IntegerOneOf(const Value& object, std::string_view name, const JsonLocation
     }
 }
 
-template<class E>
+template <class E>
 const Value* NameOf(const Value& object, std::string_view name, const JsonLocation& where, bool required = false)
 {
     const Value* member = String(object, name, where, required);
@@ -174,9 +174,9 @@ void Dependency(const Value* member, std::string_view name, const Value* other, 
 bool IsVersion(std::string_view text)
 {
     auto isNumber = [](std::string_view digits) {
-        return !digits.empty() && digits.size() <= MaxVersionDigits &&
-               std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-               (digits[0] != '0' || digits.size() == 1);
+        return !digits.empty() && digits.size() <= MaxVersionDigits
+            && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })
+            && (digits[0] != '0' || digits.size() == 1);
     };
     const size_t dot = text.find('.');
     return dot != std::string_view::npos && isNumber(text.substr(0, dot)) && isNumber(text.substr(dot + 1));
@@ -280,7 +280,7 @@ void CheckAccessor(const Value& accessor, const JsonLocation& where)
     }
 }
 
-template<class Check>
+template <class Check>
 void EachObject(const Value& array, const JsonLocation& where, Check check)
 {
     for (rapidjson::SizeType i = 0; i < array.Size(); ++i)
@@ -502,12 +502,12 @@ void CheckTexture(const Value& texture, const JsonLocation& where)
 
 using ElementCheck = void (*)(const Value&, const JsonLocation&);
 
-constexpr std::pair<std::string_view, ElementCheck> TopLevelArrays[] = {
-    {"accessors", CheckAccessor}, {"animations", CheckAnimation}, {"buffers", CheckBuffer},
-    {"bufferViews", CheckBufferView}, {"cameras", CheckCamera}, {"images", CheckImage},
-    {"materials", CheckMaterial}, {"meshes", CheckMesh}, {"nodes", CheckNode},
-    {"samplers", CheckSampler}, {"scenes", CheckScene}, {"skins", CheckSkin},
-    {"textures", CheckTexture}};
+constexpr std::pair<std::string_view, ElementCheck> TopLevelArrays[]
+    = {{"accessors", CheckAccessor},     {"animations", CheckAnimation}, {"buffers", CheckBuffer},
+       {"bufferViews", CheckBufferView}, {"cameras", CheckCamera},       {"images", CheckImage},
+       {"materials", CheckMaterial},     {"meshes", CheckMesh},          {"nodes", CheckNode},
+       {"samplers", CheckSampler},       {"scenes", CheckScene},         {"skins", CheckSkin},
+       {"textures", CheckTexture}};
 
 } // namespace
 
@@ -624,8 +624,8 @@ const Value& SchemaValidator::Required(const Value& object, std::string_view nam
     return *member;
 }
 
-const SchemaValidator::Value* SchemaValidator::Id(const Value& object, std::string_view name,
-                                                 const JsonLocation& where, bool required)
+const SchemaValidator::Value* SchemaValidator::Id(const Value& object, std::string_view name, const JsonLocation& where,
+                                                  bool required)
 {
     const Value* member = required ? &Required(object, name, where) : Member(object, name);
     if (member && !IsInteger(*member, 0, MaxId))
@@ -636,8 +636,8 @@ const SchemaValidator::Value* SchemaValidator::Id(const Value& object, std::stri
 }
 
 const SchemaValidator::Value* SchemaValidator::Integer(const Value& object, std::string_view name,
-                                                      const JsonLocation& where, int64_t min, uint64_t max,
-                                                      bool required)
+                                                       const JsonLocation& where, int64_t min, uint64_t max,
+                                                       bool required)
 {
     const Value* member = required ? &Required(object, name, where) : Member(object, name);
     if (member && !IsInteger(*member, min, max))
@@ -649,7 +649,7 @@ const SchemaValidator::Value* SchemaValidator::Integer(const Value& object, std:
 }
 
 const SchemaValidator::Value* SchemaValidator::Number(const Value& object, std::string_view name,
-                                                     const JsonLocation& where, double min, double max)
+                                                      const JsonLocation& where, double min, double max)
 {
     const Value* member = Member(object, name);
     if (member && !IsNumberIn(*member, min, max))
@@ -660,8 +660,8 @@ const SchemaValidator::Value* SchemaValidator::Number(const Value& object, std::
 }
 
 const SchemaValidator::Value* SchemaValidator::Numbers(const Value& object, std::string_view name,
-                                                      const JsonLocation& where, size_t minItems, size_t maxItems,
-                                                      double min, double max)
+                                                       const JsonLocation& where, size_t minItems, size_t maxItems,
+                                                       double min, double max)
 {
     const Value* numbers = Member(object, name);
     if (!numbers)
@@ -671,8 +671,9 @@ const SchemaValidator::Value* SchemaValidator::Numbers(const Value& object, std:
     const JsonLocation location(where, name);
     if (!numbers->IsArray() || numbers->Size() < minItems || numbers->Size() > maxItems)
     {
-        Fail(location, minItems == maxItems ? "must be an array of " + std::to_string(minItems) + " numbers"
-                                            : "must be an array of at least " + std::to_string(minItems) + " numbers");
+        Fail(location,
+             minItems == maxItems ? "must be an array of " + std::to_string(minItems) + " numbers"
+                                  : "must be an array of at least " + std::to_string(minItems) + " numbers");
     }
     for (rapidjson::SizeType i = 0; i < numbers->Size(); ++i)
     {
@@ -705,8 +706,8 @@ bool SchemaValidator::IsInteger(const Value& value, int64_t min, uint64_t max)
 
 bool SchemaValidator::IsNumberIn(const Value& value, double min, double max)
 {
-    return value.IsNumber() && std::isfinite(static_cast<float>(value.GetDouble())) && value.GetDouble() >= min &&
-           value.GetDouble() <= max;
+    return value.IsNumber() && std::isfinite(static_cast<float>(value.GetDouble())) && value.GetDouble() >= min
+        && value.GetDouble() <= max;
 }
 
 }} // namespace Microsoft::glTF

@@ -49,8 +49,8 @@ public:
                                 uint64_t max, bool required = false);
     static const Value* Number(const Value& object, std::string_view name, const JsonLocation& where,
                                double min = -HUGE_VAL, double max = HUGE_VAL);
-    static const Value* Numbers(const Value& object, std::string_view name, const JsonLocation& where,
-                                size_t minItems, size_t maxItems, double min = -HUGE_VAL, double max = HUGE_VAL);
+    static const Value* Numbers(const Value& object, std::string_view name, const JsonLocation& where, size_t minItems,
+                                size_t maxItems, double min = -HUGE_VAL, double max = HUGE_VAL);
     static void CheckTextureInfo(const Value& object, std::string_view name, const JsonLocation& where);
 
     static bool IsInteger(const Value& value, int64_t min, uint64_t max);

@@ -38,8 +38,7 @@ class JsonBuilder
 public:
     JsonBuilder(const Document& document, const ExtensionSerializer& extensions, Allocator& allocator)
         : m_document(document), m_extensions(extensions), m_allocator(allocator)
-    {
-    }
+    { }
 
     Value Root() const
     {
@@ -66,7 +65,7 @@ public:
     }
 
 private:
-    template<class T>
+    template <class T>
     using Writer = void (JsonBuilder::*)(Value& object, const T& element) const;
 
     // Values ------------------------------------------------------------------------
@@ -97,7 +96,7 @@ private:
 
     Value Numbers(const std::vector<float>& values) const { return Numbers(values.data(), values.size()); }
 
-    template<class T>
+    template <class T>
     Value Object(const T& element, Writer<T> write) const
     {
         Value object(rapidjson::kObjectType);
@@ -105,7 +104,7 @@ private:
         return object;
     }
 
-    template<class C>
+    template <class C>
     static uint64_t Index(const C& container, const std::string& id)
     {
         return container.GetIndex(id);
@@ -119,7 +118,7 @@ private:
     }
 
     // An array of one value per item, made by `make`; left out when there are no items.
-    template<class Items, class Make>
+    template <class Items, class Make>
     void AddList(Value& object, const char* name, const Items& items, Make make) const
     {
         if (items.begin() == items.end())
@@ -138,7 +137,7 @@ private:
     // which every object and array has exactly its size: RapidJSON gives a new
     // object room for 16 members and a new array for 16 elements, which for a
     // document of many small elements costs several times the text written.
-    template<class C, class T>
+    template <class C, class T>
     void AddArray(Value& object, const char* name, const C& container, Writer<T> write) const
     {
         Allocator scratch;
@@ -150,7 +149,7 @@ private:
         });
     }
 
-    template<class C>
+    template <class C>
     void AddReference(Value& object, const char* name, const C& container, const std::string& id) const
     {
         if (!id.empty())
@@ -159,7 +158,7 @@ private:
         }
     }
 
-    template<class C>
+    template <class C>
     void AddReferences(Value& object, const char* name, const C& container, const std::vector<std::string>& ids) const
     {
         AddList(object, name, ids, [&](const std::string& id) { return Value(Index(container, id)); });
@@ -211,7 +210,7 @@ private:
         }
     }
 
-    template<class T>
+    template <class T>
     void AddProperty(Value& object, const T& property) const
     {
         AddProperty(object, property, typeid(T));
@@ -440,7 +439,7 @@ private:
         AddProperty(object, material);
     }
 
-    template<class T>
+    template <class T>
     void AddTextureInfo(Value& object, const char* name, const T& info) const
     {
         if (info.index.empty())
@@ -636,7 +635,7 @@ bool IsUtf8(rapidjson::StringBuffer& text)
     }
     struct Discard
     {
-        void Put(char) {}
+        void Put(char) { }
     } discard;
     rapidjson::StringStream input(text.GetString());
     bool valid = true;
@@ -648,7 +647,7 @@ bool IsUtf8(rapidjson::StringBuffer& text)
     return valid;
 }
 
-template<class Writer>
+template <class Writer>
 std::string Write(const Value& root, Writer& writer, rapidjson::StringBuffer& buffer)
 {
     // Accept stops at the first writer call that fails and reports it.

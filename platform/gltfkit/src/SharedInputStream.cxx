@@ -30,8 +30,7 @@ std::shared_ptr<std::istream> RequireReadable(std::shared_ptr<std::istream> stre
 
 SharedInputStream::SharedInputStream(std::shared_ptr<std::istream> stream)
     : m_stream(RequireReadable(std::move(stream))), m_size(MeasureSize(*m_stream))
-{
-}
+{ }
 
 void SharedInputStream::ReadAt(uint64_t offset, size_t length, uint8_t* target) const
 {

@@ -13,14 +13,14 @@ namespace Microsoft { namespace glTF {
 // Keeps up to `capacity` streams keyed by uri and drops the least recently used one
 // first. A uri in the cache gives the cached stream without asking for it again.
 // Guarded by a lock, so const readers on several threads may share one cache.
-template<class Stream>
+template <class Stream>
 class StreamCache
 {
 public:
-    explicit StreamCache(size_t capacity) : m_capacity(capacity) {}
+    explicit StreamCache(size_t capacity) : m_capacity(capacity) { }
 
     // `open(uri)` makes the stream on a miss; a null result is handed back uncached.
-    template<class Open>
+    template <class Open>
     std::shared_ptr<Stream> Get(const std::string& uri, Open&& open)
     {
         std::lock_guard<std::mutex> lock(m_mutex);

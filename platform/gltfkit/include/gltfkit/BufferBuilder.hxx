@@ -54,14 +54,14 @@ public:
 
     // An accessor over `values` in the open view. T must be the type of
     // desc.componentType: int8_t, uint8_t, int16_t, uint16_t, uint32_t or float.
-    template<class T>
+    template <class T>
     const Accessor& AddAccessor(const std::vector<T>& values, const AccessorDesc& desc)
     {
         return AddAccessor(values.data(), values.size(), desc);
     }
 
     // The same over `valueCount` values that the caller holds in any container.
-    template<class T>
+    template <class T>
     const Accessor& AddAccessor(const T* values, size_t valueCount, const AccessorDesc& desc);
 
     // Appends the pending buffers, then views, then accessors to the document.
@@ -76,7 +76,8 @@ public:
     const ResourceWriter& GetResourceWriter() const;
 
 private:
-    const Accessor& AddAccessor(const void* values, size_t valueCount, ComponentType valueType, const AccessorDesc& desc);
+    const Accessor& AddAccessor(const void* values, size_t valueCount, ComponentType valueType,
+                                const AccessorDesc& desc);
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

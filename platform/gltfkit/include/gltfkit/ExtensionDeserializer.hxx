@@ -21,10 +21,10 @@ public:
     // Checks an extension's JSON value against the extension's schema and builds the
     // object; throws GLTFValidationException naming `path` (the JSON Pointer of the
     // value) when it breaks a rule. `registry` reads extensions nested in the value.
-    using Handler = std::function<std::unique_ptr<Extension>(
-        const rapidjson::Value& value, const std::string& path, const ExtensionDeserializer& registry)>;
+    using Handler = std::function<std::unique_ptr<Extension>(const rapidjson::Value& value, const std::string& path,
+                                                             const ExtensionDeserializer& registry)>;
 
-    template<class Owner>
+    template <class Owner>
     void AddHandler(const std::string& name, Handler handler)
     {
         AddHandler(name, std::type_index(typeid(Owner)), std::move(handler));

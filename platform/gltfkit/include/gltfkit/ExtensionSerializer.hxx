@@ -25,10 +25,10 @@ public:
     // Builds the JSON value of one extension object. References are written as the
     // indices their ids have in `document`; `registry` writes extensions nested in the
     // value. Throws GLTFException for what would not be valid glTF.
-    using Handler = std::function<rapidjson::Value(
-        const Extension& extension, const Document& document, const ExtensionSerializer& registry, Allocator& allocator)>;
+    using Handler = std::function<rapidjson::Value(const Extension& extension, const Document& document,
+                                                   const ExtensionSerializer& registry, Allocator& allocator)>;
 
-    template<class E, class Owner>
+    template <class E, class Owner>
     void AddHandler(const std::string& name, Handler handler)
     {
         AddHandler(name, std::type_index(typeid(E)), std::type_index(typeid(Owner)), std::move(handler));

@@ -5,6 +5,7 @@
 #include <gltfkit/Animation.hxx>
 #include <gltfkit/Asset.hxx>
 #include <gltfkit/Buffer.hxx>
+#include <gltfkit/BufferBuilder.hxx>
 #include <gltfkit/BufferView.hxx>
 #include <gltfkit/Camera.hxx>
 #include <gltfkit/Color3.hxx>
@@ -16,9 +17,15 @@
 #include <gltfkit/ExtensionDeserializer.hxx>
 #include <gltfkit/ExtensionSerializer.hxx>
 #include <gltfkit/ExtrasDocument.hxx>
+#include <gltfkit/GLBResourceReader.hxx>
+#include <gltfkit/GLBResourceWriter.hxx>
 #include <gltfkit/GLTFException.hxx>
 #include <gltfkit/GLTFParseException.hxx>
+#include <gltfkit/GLTFResourceReader.hxx>
+#include <gltfkit/GLTFResourceWriter.hxx>
 #include <gltfkit/GLTFValidationException.hxx>
+#include <gltfkit/IStreamReader.hxx>
+#include <gltfkit/IStreamWriter.hxx>
 #include <gltfkit/Image.hxx>
 #include <gltfkit/IndexedContainer.hxx>
 #include <gltfkit/KHRExtensions.hxx>
@@ -29,8 +36,10 @@
 #include <gltfkit/Node.hxx>
 #include <gltfkit/Optional.hxx>
 #include <gltfkit/Quaternion.hxx>
+#include <gltfkit/ResourceWriter.hxx>
 #include <gltfkit/Sampler.hxx>
 #include <gltfkit/Scene.hxx>
+#include <gltfkit/Serialize.hxx>
 #include <gltfkit/Skin.hxx>
 #include <gltfkit/SpecularGlossiness.hxx>
 #include <gltfkit/Texture.hxx>
@@ -41,12 +50,3 @@
 #include <gltfkit/Vector3.hxx>
 #include <gltfkit/glTFChildOfRootProperty.hxx>
 #include <gltfkit/glTFProperty.hxx>
-#include <gltfkit/IStreamReader.hxx>
-#include <gltfkit/IStreamWriter.hxx>
-#include <gltfkit/BufferBuilder.hxx>
-#include <gltfkit/GLBResourceReader.hxx>
-#include <gltfkit/GLBResourceWriter.hxx>
-#include <gltfkit/GLTFResourceReader.hxx>
-#include <gltfkit/GLTFResourceWriter.hxx>
-#include <gltfkit/ResourceWriter.hxx>
-#include <gltfkit/Serialize.hxx>

@@ -33,7 +33,7 @@ public:
     // All count x type-count components, sparse substitutions applied, as stored
     // (nothing normalized). T must match the accessor's componentType: int8_t,
     // uint8_t, int16_t, uint16_t, uint32_t or float.
-    template<class T>
+    template <class T>
     std::vector<T> ReadBinaryData(const Document& document, const Accessor& accessor) const;
 
     // The image's bytes: from its buffer view, its data uri or its external file.

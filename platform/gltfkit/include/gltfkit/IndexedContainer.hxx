@@ -23,7 +23,7 @@ enum class AppendIdPolicy
 // Elements in append order, found by id through a hash index. A stored element keeps
 // its address while it stays in the container, and is read-only: to change one,
 // remove it and append the changed copy.
-template<class T>
+template <class T>
 class IndexedContainer
 {
 public:
@@ -41,15 +41,24 @@ public:
         const_iterator() = default;
         reference operator*() const { return **m_position; }
         pointer operator->() const { return m_position->get(); }
-        const_iterator& operator++() { ++m_position; return *this; }
-        const_iterator operator++(int) { const_iterator old = *this; ++m_position; return old; }
+        const_iterator& operator++()
+        {
+            ++m_position;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator old = *this;
+            ++m_position;
+            return old;
+        }
         bool operator==(const const_iterator& other) const { return m_position == other.m_position; }
         bool operator!=(const const_iterator& other) const { return m_position != other.m_position; }
 
     private:
         friend class IndexedContainer;
         using Position = typename std::vector<std::unique_ptr<value_type>>::const_iterator;
-        explicit const_iterator(Position position) : m_position(position) {}
+        explicit const_iterator(Position position) : m_position(position) { }
         Position m_position;
     };
 
@@ -89,10 +98,9 @@ private:
 
     std::vector<std::unique_ptr<value_type>> m_elements;
     IdIndex m_index; // refers to the stored elements' ids
-
 };
 
-template<class T>
+template <class T>
 IndexedContainer<T>::IndexedContainer(const IndexedContainer& other)
 {
     m_elements.reserve(other.m_elements.size());
@@ -103,13 +111,13 @@ IndexedContainer<T>::IndexedContainer(const IndexedContainer& other)
     Reindex();
 }
 
-template<class T>
+template <class T>
 IndexedContainer<T>::IndexedContainer(IndexedContainer&& other) noexcept
 {
     Swap(other);
 }
 
-template<class T>
+template <class T>
 IndexedContainer<T>& IndexedContainer<T>::operator=(const IndexedContainer& other)
 {
     IndexedContainer copy(other);
@@ -117,7 +125,7 @@ IndexedContainer<T>& IndexedContainer<T>::operator=(const IndexedContainer& othe
     return *this;
 }
 
-template<class T>
+template <class T>
 IndexedContainer<T>& IndexedContainer<T>::operator=(IndexedContainer&& other) noexcept
 {
     IndexedContainer moved(std::move(other));
@@ -125,7 +133,7 @@ IndexedContainer<T>& IndexedContainer<T>::operator=(IndexedContainer&& other) no
     return *this;
 }
 
-template<class T>
+template <class T>
 const typename IndexedContainer<T>::value_type& IndexedContainer<T>::Append(value_type&& element, AppendIdPolicy policy)
 {
     if (element.id.empty())
@@ -147,7 +155,7 @@ const typename IndexedContainer<T>::value_type& IndexedContainer<T>::Append(valu
     return *m_elements.back();
 }
 
-template<class T>
+template <class T>
 const typename IndexedContainer<T>::value_type& IndexedContainer<T>::Get(size_t index) const
 {
     if (index >= m_elements.size())
@@ -157,7 +165,7 @@ const typename IndexedContainer<T>::value_type& IndexedContainer<T>::Get(size_t 
     return *m_elements[index];
 }
 
-template<class T>
+template <class T>
 size_t IndexedContainer<T>::GetIndex(const std::string& id) const
 {
     if (id.empty())
@@ -172,7 +180,7 @@ size_t IndexedContainer<T>::GetIndex(const std::string& id) const
     return index;
 }
 
-template<class T>
+template <class T>
 void IndexedContainer<T>::Remove(const std::string& id)
 {
     const size_t index = GetIndex(id);
@@ -180,7 +188,7 @@ void IndexedContainer<T>::Remove(const std::string& id)
     Reindex();
 }
 
-template<class T>
+template <class T>
 const typename IndexedContainer<T>::value_type& IndexedContainer<T>::Front() const
 {
     if (m_elements.empty())
@@ -190,7 +198,7 @@ const typename IndexedContainer<T>::value_type& IndexedContainer<T>::Front() con
     return *m_elements.front();
 }
 
-template<class T>
+template <class T>
 const typename IndexedContainer<T>::value_type& IndexedContainer<T>::Back() const
 {
     if (m_elements.empty())
@@ -200,21 +208,21 @@ const typename IndexedContainer<T>::value_type& IndexedContainer<T>::Back() cons
     return *m_elements.back();
 }
 
-template<class T>
+template <class T>
 void IndexedContainer<T>::Reserve(size_t count)
 {
     m_elements.reserve(count);
     m_index.Reserve(count);
 }
 
-template<class T>
+template <class T>
 void IndexedContainer<T>::Clear()
 {
     m_elements.clear();
     m_index.Clear();
 }
 
-template<class T>
+template <class T>
 std::string IndexedContainer<T>::FreeId() const
 {
     for (size_t number = m_elements.size();; ++number)
@@ -228,7 +236,7 @@ std::string IndexedContainer<T>::FreeId() const
 }
 
 // Positions after a removal, or keys after a deep copy.
-template<class T>
+template <class T>
 void IndexedContainer<T>::Reindex()
 {
     m_index.Clear();
@@ -239,7 +247,7 @@ void IndexedContainer<T>::Reindex()
     }
 }
 
-template<class T>
+template <class T>
 void IndexedContainer<T>::Swap(IndexedContainer& other) noexcept
 {
     m_elements.swap(other.m_elements);

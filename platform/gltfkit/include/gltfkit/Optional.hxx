@@ -8,13 +8,13 @@
 namespace Microsoft { namespace glTF {
 
 // Empty by default, or holding a value.
-template<class T>
+template <class T>
 class Optional
 {
 public:
     Optional() = default;
-    Optional(const T& value) : m_value(value) {}
-    Optional(T&& value) : m_value(std::move(value)) {}
+    Optional(const T& value) : m_value(value) { }
+    Optional(T&& value) : m_value(std::move(value)) { }
 
     bool HasValue() const { return m_value.has_value(); }
 
@@ -28,10 +28,7 @@ public:
         return *m_value;
     }
 
-    T& Get()
-    {
-        return const_cast<T&>(static_cast<const Optional&>(*this).Get());
-    }
+    T& Get() { return const_cast<T&>(static_cast<const Optional&>(*this).Get()); }
 
     void Reset() { m_value.reset(); }
 

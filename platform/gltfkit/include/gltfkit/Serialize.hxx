@@ -10,7 +10,7 @@ namespace Microsoft { namespace glTF {
 enum class SerializeFlags
 {
     None = 0, // compact
-    Pretty    // indented by four blanks per level
+    Pretty // indented by four blanks per level
 };
 
 // The document as glTF 2.0 JSON: references written as indices, members at their

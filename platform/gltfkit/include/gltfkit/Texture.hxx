@@ -8,7 +8,7 @@ namespace Microsoft { namespace glTF {
 
 struct Texture : glTFChildOfRootProperty
 {
-    std::string source;  // image id
+    std::string source; // image id
     std::string sampler; // sampler id
 };
 

@@ -22,14 +22,14 @@ public:
     glTFProperty& operator=(glTFProperty&& other) noexcept;
     ~glTFProperty();
 
-    template<class E>
+    template <class E>
     bool HasExtension() const
     {
         return FindExtension(typeid(E)) != nullptr;
     }
 
     // Throws GLTFException when the property holds no extension of type E.
-    template<class E>
+    template <class E>
     const E& GetExtension() const
     {
         return static_cast<const E&>(RequireExtension(typeid(E)));
@@ -38,7 +38,7 @@ public:
     // Registered under its dynamic type; replaces one of that type. Null throws GLTFException.
     void SetExtension(std::unique_ptr<Extension> extension);
 
-    template<class E>
+    template <class E>
     void RemoveExtension()
     {
         EraseExtension(typeid(E));

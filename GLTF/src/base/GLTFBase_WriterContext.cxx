@@ -13,8 +13,9 @@ namespace {
 // The GLB resource writer keeps the buffer of this id as the container's binary chunk.
 const char GlbBufferId[] = "binary_glTF";
 
-std::unique_ptr<Microsoft::glTF::ResourceWriter> MakeResourceWriter(
-    GLTF_WriterParameters::GLTFFormatType format, std::shared_ptr<const Microsoft::glTF::IStreamWriter> streamWriter)
+std::unique_ptr<Microsoft::glTF::ResourceWriter>
+MakeResourceWriter(GLTF_WriterParameters::GLTFFormatType format,
+                   std::shared_ptr<const Microsoft::glTF::IStreamWriter> streamWriter)
 {
     switch (format) {
     case GLTF_WriterParameters::Binary:
@@ -27,8 +28,7 @@ std::unique_ptr<Microsoft::glTF::ResourceWriter> MakeResourceWriter(
 
 }
 
-std::string GenerateAccessorId(const GLTFBase_WriterContext& context,
-                               const Microsoft::glTF::BufferBuilder& builder)
+std::string GenerateAccessorId(const GLTFBase_WriterContext& context, const Microsoft::glTF::BufferBuilder& builder)
 {
     return std::to_string(context.document.accessors.Size() + builder.GetAccessorCount());
 }
@@ -48,8 +48,8 @@ GLTFBase_WriterContext::GLTFBase_WriterContext(const GLTF_WriterParameters& theP
         return GenerateAccessorId(*this, builder);
     };
     bufferBuilder = std::allocate_shared<Microsoft::glTF::BufferBuilder>(
-        Base_Allocator<Microsoft::glTF::BufferBuilder>(), std::move(resourceWriter),
-        Microsoft::glTF::IdGenerator(), Microsoft::glTF::IdGenerator(), accessorIds);
+        Base_Allocator<Microsoft::glTF::BufferBuilder>(), std::move(resourceWriter), Microsoft::glTF::IdGenerator(),
+        Microsoft::glTF::IdGenerator(), accessorIds);
 
     if (!hasResourceWriter) {
         return;

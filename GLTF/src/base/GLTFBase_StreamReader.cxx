@@ -24,12 +24,11 @@ std::shared_ptr<std::istream> OpenRegularFile(const Base_UTF16String& path)
     return stream;
 }
 
-} // namespace
+}
 
 GLTFBase_StreamReader::GLTFBase_StreamReader(const Base_UTF16String& folder)
     : myFolder(folder)
-{
-}
+{ }
 
 std::shared_ptr<std::istream> GLTFBase_StreamReader::GetInputStream(const std::string& uri) const
 {
@@ -41,5 +40,5 @@ std::shared_ptr<std::istream> GLTFBase_StreamReader::GetInputStream(const Base_U
     return OpenRegularFile(myFolder + Base_UTF16String("/") + name);
 }
 
-} // namespace internal
-} // namespace orbel
+}
+}

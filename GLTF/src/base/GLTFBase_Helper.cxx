@@ -58,7 +58,7 @@ size_t TrailingPadding(const char* text, size_t length)
     return count;
 }
 
-} // namespace
+}
 
 size_t GLTFBase_Helper::EncodedLength(size_t count)
 {
@@ -95,8 +95,8 @@ GLTFBase_ByteString GLTFBase_Helper::DecodeBase64(const char* text, size_t lengt
     if (length % CharsPerGroup == 1) {
         ThrowInvalid();
     }
-    const size_t decoded = length / CharsPerGroup * BytesPerGroup
-                           + (length % CharsPerGroup) * BitsPerChar / BitsPerByte;
+    const size_t decoded =
+        length / CharsPerGroup * BytesPerGroup + (length % CharsPerGroup) * BitsPerChar / BitsPerByte;
     const size_t padding = TrailingPadding(text, length);
     if (padding > decoded) {
         ThrowInvalid();
@@ -105,8 +105,8 @@ GLTFBase_ByteString GLTFBase_Helper::DecodeBase64(const char* text, size_t lengt
     char* out = &bytes[0];
     size_t i = 0;
     for (; i + CharsPerGroup <= length; i += CharsPerGroup) {
-        const uint32_t group = (SixBits(text[i]) << 18) | (SixBits(text[i + 1]) << 12)
-                               | (SixBits(text[i + 2]) << 6) | SixBits(text[i + 3]);
+        const uint32_t group = (SixBits(text[i]) << 18) | (SixBits(text[i + 1]) << 12) | (SixBits(text[i + 2]) << 6) |
+            SixBits(text[i + 3]);
         *out++ = static_cast<char>(group >> 16);
         *out++ = static_cast<char>(group >> 8);
         *out++ = static_cast<char>(group);
@@ -126,5 +126,5 @@ GLTFBase_ByteString GLTFBase_Helper::DecodeBase64(const char* text, size_t lengt
     return bytes;
 }
 
-} // namespace internal
-} // namespace orbel
+}
+}

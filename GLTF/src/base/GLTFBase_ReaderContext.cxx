@@ -7,8 +7,7 @@ namespace internal {
 
 GLTFBase_ReaderContext::GLTFBase_ReaderContext()
     : state(std::allocate_shared<GLTFBase_ParseState>(Base_Allocator<GLTFBase_ParseState>()))
-{
-}
+{ }
 
-} // namespace internal
-} // namespace orbel
+}
+}

@@ -30,7 +30,7 @@ public:
     static size_t EncodedLength(size_t count);
 };
 
-} // namespace internal
-} // namespace orbel
+}
+}
 
 #endif

@@ -29,7 +29,7 @@ private:
     Base_UTF16String myFolder;
 };
 
-} // namespace internal
-} // namespace orbel
+}
+}
 
 #endif

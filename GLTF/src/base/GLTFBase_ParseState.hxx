@@ -26,7 +26,7 @@ struct GLTFBase_ParseState
     std::unordered_map<std::string, std::unique_ptr<draco::Mesh>> dracoMeshes;
 };
 
-} // namespace internal
-} // namespace orbel
+}
+}
 
 #endif

@@ -39,31 +39,30 @@ std::vector<char> RoomFor(size_t bytes)
 }
 
 GLTFBase_StreamWriter::GLTFBase_StreamWriter(std::shared_ptr<GLTFBase_StreamList> theStreams)
-    : streams(std::move(theStreams))
-{
-}
+    : myStreams(std::move(theStreams))
+{ }
 
 GLTFBase_StreamWriter::~GLTFBase_StreamWriter() = default;
 
 std::shared_ptr<std::ostream> GLTFBase_StreamWriter::GetOutputStream(const std::string& uri) const
 {
-    auto stream = std::allocate_shared<GLTFBase_MemoryStream>(
-        Base_Allocator<GLTFBase_MemoryStream>(), std::ios_base::in | std::ios_base::out);
-    if (nextReserve > 0) {
-        std::vector<char> room = RoomFor(nextReserve);
+    auto stream = std::allocate_shared<GLTFBase_MemoryStream>(Base_Allocator<GLTFBase_MemoryStream>(),
+                                                              std::ios_base::in | std::ios_base::out);
+    if (myNextReserve > 0) {
+        std::vector<char> room = RoomFor(myNextReserve);
         stream->swap_vector(room);
-        nextReserve = 0;
+        myNextReserve = 0;
     }
     GLTFBase_Stream entry;
     entry.stream = stream.get();
     entry.uri.assign(uri.data(), uri.size());
-    streams->push_back(std::move(entry));
+    myStreams->push_back(std::move(entry));
     return stream;
 }
 
 void GLTFBase_StreamWriter::ReserveNextStream(size_t bytes) const
 {
-    nextReserve = bytes;
+    myNextReserve = bytes;
 }
 
 }

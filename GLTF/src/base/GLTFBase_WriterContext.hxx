@@ -37,8 +37,7 @@ public:
 
 // The id of the next accessor of a write: accessors already in the document plus
 // those still pending in the builder, so direct and built accessors never clash.
-std::string GenerateAccessorId(const GLTFBase_WriterContext& context,
-                               const Microsoft::glTF::BufferBuilder& builder);
+std::string GenerateAccessorId(const GLTFBase_WriterContext& context, const Microsoft::glTF::BufferBuilder& builder);
 
 }
 }

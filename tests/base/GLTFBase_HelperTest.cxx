@@ -1,5 +1,5 @@
-#include "GLTFBase_Constants.hxx"
 #include "GLTFBase_Helper.hxx"
+#include "GLTFBase_Constants.hxx"
 
 #include <boost/archive/iterators/dataflow_exception.hpp>
 #include <gtest/gtest.h>
@@ -25,13 +25,18 @@ std::string Decode(const std::string& text)
     return std::string(bytes.data(), bytes.size());
 }
 
-} // namespace
+}
 
-TEST(GLTFBase_Helper, EncodesWithPadding)
+TEST(GLTFBase_HelperTest, EncodesWithPadding)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
         {std::string("\xfb\xff", 2), "+/8="},
     };
     for (const auto& [bytes, text] : cases) {
@@ -39,15 +44,15 @@ TEST(GLTFBase_Helper, EncodesWithPadding)
     }
 }
 
-TEST(GLTFBase_Helper, DecodesTable)
+TEST(GLTFBase_HelperTest, DecodesTable)
 {
     const std::pair<std::string, std::string> cases[] = {
         {"", ""},
-        {"Zm8", "fo"},                            // 3 characters: 2 bytes
-        {"Zg", "f"},                              // 2 characters: 1 byte
-        {"AAA=", std::string(2, '\0')},           // trailing zero bytes stay
+        {"Zm8", "fo"}, // 3 characters: 2 bytes
+        {"Zg", "f"}, // 2 characters: 1 byte
+        {"AAA=", std::string(2, '\0')}, // trailing zero bytes stay
         {"AAAAAA==", std::string(4, '\0')},
-        {"Zm=v", std::string("f\x60\x2f", 3)},   // "=" inside counts as zero bits
+        {"Zm=v", std::string("f\x60\x2f", 3)}, // "=" inside counts as zero bits
         {"A===", ""},
     };
     for (const auto& [text, bytes] : cases) {
@@ -55,7 +60,7 @@ TEST(GLTFBase_Helper, DecodesTable)
     }
 }
 
-TEST(GLTFBase_Helper, RefusesMalformedText)
+TEST(GLTFBase_HelperTest, RefusesMalformedText)
 {
     const char* cases[] = {"Zm9v\nYg==", "Zm 9v", "Zm9v*A==", "====", "Zm9vY", "A", "=="};
     for (const char* text : cases) {
@@ -63,7 +68,7 @@ TEST(GLTFBase_Helper, RefusesMalformedText)
     }
 }
 
-TEST(GLTFBase_Helper, RoundTripsEveryLength)
+TEST(GLTFBase_HelperTest, RoundTripsEveryLength)
 {
     std::mt19937 random(7);
     for (size_t n = 0; n < 300; ++n) {
@@ -77,7 +82,7 @@ TEST(GLTFBase_Helper, RoundTripsEveryLength)
     }
 }
 
-TEST(GLTFBase_Constants, Values)
+TEST(GLTFBase_ConstantsTest, Values)
 {
     EXPECT_EQ(GLTFBase_Constants::DataUriPrefix.size(), 37u);
     EXPECT_STREQ(GLTFBase_Constants::DataUriPrefix.c_str(), "data:application/octet-stream;base64,");

@@ -18,7 +18,7 @@ struct GLTFBase_ReaderContext
     std::shared_ptr<const GLTFBase_ParseState> state;
 };
 
-} // namespace internal
-} // namespace orbel
+}
+}
 
 #endif

@@ -1,4 +1,4 @@
-#include "TextureVisitor.hxx"
+#include "GLTFModelWG_TextureVisitor.hxx"
 
 #include "GLTFModelWG_TextureConverter.hxx"
 
@@ -48,19 +48,17 @@ std::string FindImage(const Microsoft::glTF::IndexedContainer<const Microsoft::g
 
 }
 
-TextureVisitor::TextureVisitor(Microsoft::glTF::Document& theDocument, Microsoft::glTF::Material& theMaterial)
-    : document(theDocument)
-    , material(theMaterial)
-{
-}
+GLTFModelWG_TextureVisitor::GLTFModelWG_TextureVisitor(Microsoft::glTF::Document& theDocument,
+                                                       Microsoft::glTF::Material& theMaterial)
+    : myDocument(theDocument)
+    , myMaterial(theMaterial)
+{ }
 
-TextureVisitor::~TextureVisitor() = default;
+GLTFModelWG_TextureVisitor::~GLTFModelWG_TextureVisitor() = default;
 
-void TextureVisitor::operator()(const ModelData_Texture&)
-{
-}
+void GLTFModelWG_TextureVisitor::operator()(const ModelData_Texture&) { }
 
-void TextureVisitor::operator()(const ModelData_FileTexture& texture)
+void GLTFModelWG_TextureVisitor::operator()(const ModelData_FileTexture& texture)
 {
     const Base_UTF16String path = texture.FilePath();
     // An image with neither uri nor buffer view is not valid glTF.
@@ -70,20 +68,20 @@ void TextureVisitor::operator()(const ModelData_FileTexture& texture)
     Base_UTF16String fileName;
     Base_Helper::FileName(path, fileName);
 
-    std::string imageId = FindImage(document.images, fileName.ToUTF8().Data());
+    std::string imageId = FindImage(myDocument.images, fileName.ToUTF8().Data());
     if (imageId.empty()) {
         Microsoft::glTF::Image image;
         GLTFModelWG_TextureConverter::SetImageUri(path, image);
-        imageId = document.images.Append(std::move(image), Microsoft::glTF::AppendIdPolicy::GenerateOnEmpty).id;
+        imageId = myDocument.images.Append(std::move(image), Microsoft::glTF::AppendIdPolicy::GenerateOnEmpty).id;
     }
 
     Microsoft::glTF::Texture gltfTexture;
     gltfTexture.source = imageId;
-    gltfTexture.sampler = GLTFModelWG_TextureConverter::CreateSampler(texture.Parameters(), document);
+    gltfTexture.sampler = GLTFModelWG_TextureConverter::CreateSampler(texture.Parameters(), myDocument);
     const std::string textureId =
-        document.textures.Append(std::move(gltfTexture), Microsoft::glTF::AppendIdPolicy::GenerateOnEmpty).id;
+        myDocument.textures.Append(std::move(gltfTexture), Microsoft::glTF::AppendIdPolicy::GenerateOnEmpty).id;
 
-    if (auto* slot = SlotOf(static_cast<int>(texture.Type()), material)) {
+    if (auto* slot = SlotOf(static_cast<int>(texture.Type()), myMaterial)) {
         slot->index = textureId;
         slot->texCoord = 0;
     }

@@ -34,7 +34,7 @@ public:
     static constexpr double LengthFactor = 1000.0;
 };
 
-} // namespace internal
-} // namespace orbel
+}
+}
 
 #endif

@@ -19,5 +19,5 @@ const uint8_t GLTFBase_Constants::Vec3ComponentCount =
 const uint8_t GLTFBase_Constants::Vec4ComponentCount =
     Microsoft::glTF::Accessor::GetTypeCount(Microsoft::glTF::AccessorType::Vec4);
 
-} // namespace internal
-} // namespace orbel
+}
+}

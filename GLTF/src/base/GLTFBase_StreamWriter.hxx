@@ -25,8 +25,8 @@ public:
     void ReserveNextStream(size_t bytes) const;
 
 private:
-    std::shared_ptr<GLTFBase_StreamList> streams;
-    mutable size_t nextReserve = 0;
+    std::shared_ptr<GLTFBase_StreamList> myStreams;
+    mutable size_t myNextReserve = 0;
 };
 
 }
