@@ -1,5 +1,7 @@
 #include "ImportTestSupport.hxx"
 
+#include "GLTFModelG_ProductStructureConverter.hxx"
+
 #include <Base_HandleHash.hxx>
 
 #include <gtest/gtest.h>
@@ -195,4 +197,39 @@ TEST(GLTFModelG_ProductStructureConverterTest, NodeSharedByManyParentsIsNotCopie
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0].Name(), Base_UTF16String(big.c_str()));
     EXPECT_FALSE(parts[0].Properties().IsNull());
+}
+
+TEST(GLTFModelG_ProductStructureConverterTest, FlatSceneBeyondTheRevisitCapReads)
+{
+    // First visits do not count against the cap: more sibling nodes than it allows
+    // are read, the last one with a part.
+    const size_t siblings = internal::GLTFModelG_ProductStructureConverter::MaxNodeRevisits + 1;
+    std::string nodes = R"([{"children":[)";
+    for (size_t i = 1; i <= siblings; ++i) {
+        nodes += std::to_string(i) + (i < siblings ? "," : "]}");
+    }
+    nodes.reserve(nodes.size() + 3 * siblings + 16);
+    for (size_t i = 1; i < siblings; ++i) {
+        nodes += ",{}";
+    }
+    nodes += R"(,{"mesh":0}])";
+    TestTempDir dir;
+    ReadResult result;
+    Read(dir.Write("m.gltf", TriangleWithNodes(nodes).Text()), result);
+    ASSERT_TRUE(result.transferred);
+    EXPECT_EQ(Parts(result.model).size(), 1u);
+}
+
+TEST(GLTFModelG_ProductStructureConverterTest, RefusedGraphKeepsWhatWasAddedBefore)
+{
+    // The first root is converted in full before the second's cycle is found.
+    const std::string nodes = R"([{"mesh":0,"name":"kept"},{"children":[2]},{"mesh":0,"children":[1]}])";
+    TestTempDir dir;
+    ReadResult result;
+    EXPECT_THROW(Read(dir.Write("m.gltf", TriangleWithNodes(nodes, "[0,1]").Text()), result),
+                 Microsoft::glTF::GLTFException);
+    const auto parts = Parts(result.model);
+    ASSERT_GE(parts.size(), 1u);
+    EXPECT_EQ(parts[0].Name(), Base_UTF16String("kept"));
+    EXPECT_EQ(TriangleCount(result.model), parts.size());
 }
