@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -200,7 +199,7 @@ TEST(GLTF_WriterTest, SecondFileThatCannotBeMappedLeavesTheFirst)
 TEST(GLTF_WriterTest, FolderUnderARegularFileFailsWithoutMessage)
 {
     TestTempDir folder;
-    std::ofstream(folder.File("plain")) << "not a folder";
+    folder.Write("plain", "not a folder");
     LogCapture log;
     EXPECT_FALSE(Write(BoxModel(), folder.File("plain/model.glb")));
     EXPECT_TRUE(log.lines.empty());
