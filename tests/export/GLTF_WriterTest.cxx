@@ -110,8 +110,8 @@ TEST(GLTF_WriterTest, BufferAndGeneratorOfEachFormat)
         EXPECT_EQ(generator.back(), ')') << generator;
     }
     // The pretty form, indented by four blanks, also inside the GLB.
-    EXPECT_NE(JsonText(folder.File("model.gltf")).find("\n    \"asset\""), std::string::npos);
-    EXPECT_NE(JsonText(folder.File("model.glb")).find("\n    \"asset\""), std::string::npos);
+    EXPECT_NE(TestFile::JsonText(folder.File("model.gltf")).find("\n    \"asset\""), std::string::npos);
+    EXPECT_NE(TestFile::JsonText(folder.File("model.glb")).find("\n    \"asset\""), std::string::npos);
 }
 
 TEST(GLTF_WriterTest, WriteFileBeforeTransferWritesNothingButSetsTheFormat)
