@@ -5,7 +5,9 @@
 // sets one after the other and a plain copy of a file of the output's size.
 // ORBEL_BENCH_LARGE=1 adds the meshes of 10^6 and 5*10^6 triangles, the CAD-like
 // model at 5*10^6 triangles instead of 10^5 and the assembly of 10^6 instances.
+#include "BenchWavyGrid.hxx"
 #include "ProcessStatus.hxx"
+#include "TestTempDir.hxx"
 
 #include <GLTF_Writer.hxx>
 
@@ -24,7 +26,6 @@
 #include <draco/mesh/mesh.h>
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -45,30 +46,22 @@ const int64_t CadTriangles = 5000000;
 const int64_t QuickCadTriangles = 100000;
 const int64_t SmallAssembly = 10000;
 const int64_t LargeAssembly = 1000000;
-// The faces of the CAD-like model lie side by side, a grid's width apart.
-const double GridWidth = 1000.0;
+const double MillimetresPerMetre = 1000.0;
 
-// The import benchmark's wavy grid of about the given number of triangles, a
-// metre square in model units, with normals.
+// The benchmarks' wavy grid in model units: a metre square, in millimetres.
 struct Grid
 {
     explicit Grid(int64_t triangles)
     {
-        const auto n = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(triangles) / 2.0)));
-        for (int y = 0; y <= n; ++y) {
-            for (int x = 0; x <= n; ++x) {
-                const double fx = double(x) / n;
-                const double fy = double(y) / n;
-                points.emplace_back(1000.0 * fx, 1000.0 * fy, 50.0 * std::sin(20 * fx) * std::cos(20 * fy));
-                normals.emplace_back(0.0f, 0.0f, 1.0f);
-            }
+        const BenchWavyGrid grid(static_cast<size_t>(triangles));
+        for (size_t v = 0; v < grid.Vertices(); ++v) {
+            const float* position = &grid.positions[3 * v];
+            const float* normal = &grid.normals[3 * v];
+            points.emplace_back(MillimetresPerMetre * position[0], MillimetresPerMetre * position[1],
+                                MillimetresPerMetre * position[2]);
+            normals.emplace_back(normal[0], normal[1], normal[2]);
         }
-        for (int y = 0; y < n; ++y) {
-            for (int x = 0; x < n; ++x) {
-                const int i = y * (n + 1) + x;
-                indices.insert(indices.end(), {i, i + 1, i + n + 1, i + 1, i + n + 2, i + n + 1});
-            }
-        }
+        indices.assign(grid.indices.begin(), grid.indices.end());
     }
 
     ModelData_IndexedTriangleSet TriangleSet() const
@@ -96,13 +89,13 @@ ModelData_Part PolyPart(const char* name, const ModelData_IndexedTriangleSet& se
 }
 
 // The wavy grids of a mesh of the given number of triangles in as many faces,
-// side by side.
+// side by side a metre apart.
 std::vector<Grid> Faces(int64_t triangles, int64_t faces)
 {
     std::vector<Grid> grids(faces, Grid(triangles / faces));
     for (int64_t face = 0; face < faces; ++face) {
         for (auto& point : grids[face].points) {
-            point = ModelData_Point(point.X() + face * GridWidth, point.Y(), point.Z());
+            point = ModelData_Point(point.X() + face * MillimetresPerMetre, point.Y(), point.Z());
         }
     }
     return grids;
@@ -156,14 +149,10 @@ ModelData_Model BRepModel()
     return model;
 }
 
-std::filesystem::path OutputFolder()
+const std::filesystem::path& OutputFolder()
 {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("orbel-bench-export-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    static const TestTempDir folder;
+    return folder.Path();
 }
 
 double MemoryMiB(const char* field)
@@ -439,7 +428,6 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::filesystem::remove_all(OutputFolder());
     benchmark::Shutdown();
     return 0;
 }

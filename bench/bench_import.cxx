@@ -9,7 +9,10 @@
 // model at 5*10^6 triangles instead of 10^5 and the assembly of 10^6 instances;
 // --json prints every figure as one JSON object instead of the table.
 
+#include "BenchWavyGrid.hxx"
 #include "ProcessStatus.hxx"
+#include "TestFile.hxx"
+#include "TestTempDir.hxx"
 
 #include <GLTF_Reader.hxx>
 
@@ -34,7 +37,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -62,36 +64,7 @@ constexpr int LargeAssembly = 1000000;
 constexpr int Runs = 3;
 constexpr const char* SingleNode = "[{\"mesh\":0}]";
 
-struct Mesh
-{
-    std::vector<float> positions;
-    std::vector<float> normals;
-    std::vector<uint32_t> indices;
-    size_t Triangles() const { return indices.size() / 3; }
-    size_t Vertices() const { return positions.size() / 3; }
-};
-
-// A wavy grid of about the given number of triangles.
-Mesh Grid(size_t triangles)
-{
-    const auto n = static_cast<uint32_t>(std::ceil(std::sqrt(triangles / 2.0)));
-    Mesh mesh;
-    mesh.positions.reserve(size_t(n + 1) * (n + 1) * 3);
-    for (uint32_t y = 0; y <= n; ++y) {
-        for (uint32_t x = 0; x <= n; ++x) {
-            const float fx = float(x) / n, fy = float(y) / n;
-            mesh.positions.insert(mesh.positions.end(), {fx, fy, 0.05f * std::sin(20 * fx) * std::cos(20 * fy)});
-            mesh.normals.insert(mesh.normals.end(), {0, 0, 1});
-        }
-    }
-    for (uint32_t y = 0; y < n; ++y) {
-        for (uint32_t x = 0; x < n; ++x) {
-            const uint32_t i = y * (n + 1) + x;
-            mesh.indices.insert(mesh.indices.end(), {i, i + 1, i + n + 1, i + 1, i + n + 2, i + n + 1});
-        }
-    }
-    return mesh;
-}
+using Mesh = BenchWavyGrid;
 
 std::string Bytes(const void* data, size_t length)
 {
@@ -138,7 +111,7 @@ double Since(std::chrono::steady_clock::time_point start)
 // number of triangles in CadFaceCount wavy grids side by side, one primitive each.
 std::vector<Mesh> CadFaces(size_t triangles)
 {
-    std::vector<Mesh> faces(CadFaceCount, Grid(triangles / CadFaceCount));
+    std::vector<Mesh> faces(CadFaceCount, Mesh(triangles / CadFaceCount));
     for (size_t face = 0; face < faces.size(); ++face) {
         for (size_t v = 0; v < faces[face].positions.size(); v += 3) {
             faces[face].positions[v] += float(face);
@@ -287,11 +260,6 @@ std::string Json(const Layout& layout, const std::string& bufferUri, const std::
         "]}],\"nodes\":" + nodes + ",\"scenes\":[{\"nodes\":[0]}],\"scene\":0" + layout.extensions + "}";
 }
 
-void WriteFile(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
-}
-
 void AppendWord(std::string& bytes, uint32_t value)
 {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof(value));
@@ -317,7 +285,7 @@ std::filesystem::path WriteGlb(const std::filesystem::path& folder, const std::s
                                const std::string& nodes)
 {
     const auto glb = folder / (name + ".glb");
-    WriteFile(glb, Glb(Json(layout, "", nodes), layout.binary));
+    TestFile::Write(glb, Glb(Json(layout, "", nodes), layout.binary));
     return glb;
 }
 
@@ -326,8 +294,8 @@ std::filesystem::path WriteGltf(const std::filesystem::path& folder, const std::
                                 const std::string& nodes)
 {
     const auto gltf = folder / (name + ".gltf");
-    WriteFile(folder / (name + ".bin"), layout.binary);
-    WriteFile(gltf, Json(layout, name + ".bin", nodes));
+    TestFile::Write(folder / (name + ".bin"), layout.binary);
+    TestFile::Write(gltf, Json(layout, name + ".bin", nodes));
     return gltf;
 }
 
@@ -372,7 +340,7 @@ int Measure(const char* path)
     start = std::chrono::steady_clock::now();
     size_t shapes = 0;
     for (const auto& [part, name] : parts) {
-        shapes += part.PolyRepresentation(112).Get().Size();
+        shapes += part.PolyRepresentation(ModelData_PolygonalMask).Get().Size();
     }
     const double geometry = Since(start);
     std::printf("%f %f %f %ld %ld %zu\n", read, transfer, geometry, StatusKilobytes("VmHWM:"), startKb, shapes);
@@ -564,17 +532,13 @@ void PrintJson(const std::vector<Row>& rows)
 class Bench
 {
 public:
-    Bench(const std::filesystem::path& folder, bool json)
-        : myFolder(folder)
-        , myJson(json)
+    explicit Bench(bool json)
+        : myJson(json)
     {
-        std::filesystem::create_directories(myFolder);
         if (!myJson) {
             PrintHeading();
         }
     }
-
-    ~Bench() { std::filesystem::remove_all(myFolder); }
 
     const std::vector<Row>& Rows() const { return myRows; }
 
@@ -584,23 +548,23 @@ public:
     {
         Subject subject{model, false, Triangles(meshes), 1, 0};
         const Layout plain = PlainLayout(meshes);
-        Measure(WriteBoth(myFolder, model, plain, SingleNode), subject);
+        Measure(WriteBoth(myFolder.Path(), model, plain, SingleNode), subject);
         const Layout draco = DracoLayout(meshes);
         subject.draco = true;
         subject.dracoDecoderMs = FastestDracoDecoding(draco);
         const std::string name = model + "_draco";
-        Measure(onlyGlbDraco ? std::vector{WriteGlb(myFolder, name, draco, SingleNode)}
-                             : WriteBoth(myFolder, name, draco, SingleNode),
+        Measure(onlyGlbDraco ? std::vector{WriteGlb(myFolder.Path(), name, draco, SingleNode)}
+                             : WriteBoth(myFolder.Path(), name, draco, SingleNode),
                 subject);
     }
 
     // Instances of one small mesh under one root node, as .glb and .gltf.
     void Assembly(int instances)
     {
-        const Mesh cell = Grid(AssemblyCellTriangles);
+        const Mesh cell(AssemblyCellTriangles);
         const std::string model = "assembly" + std::to_string(instances);
         const Subject subject{model, false, cell.Triangles() * size_t(instances), size_t(instances) + 1, 0};
-        Measure(WriteBoth(myFolder, model, PlainLayout({cell}), AssemblyNodes(instances)), subject);
+        Measure(WriteBoth(myFolder.Path(), model, PlainLayout({cell}), AssemblyNodes(instances)), subject);
     }
 
 private:
@@ -624,7 +588,7 @@ private:
         }
     }
 
-    std::filesystem::path myFolder;
+    TestTempDir myFolder;
     bool myJson;
     std::vector<Row> myRows;
 };
@@ -648,9 +612,9 @@ int main(int argc, char** argv)
         sizes.insert(sizes.end(), {1000000, 5000000});
         assemblies.push_back(LargeAssembly);
     }
-    Bench bench(std::filesystem::temp_directory_path() / ("orbel-bench-" + std::to_string(getpid())), json);
+    Bench bench(json);
     for (const size_t triangles : sizes) {
-        bench.Meshes("mesh" + std::to_string(triangles), {Grid(triangles)}, false);
+        bench.Meshes("mesh" + std::to_string(triangles), {Mesh(triangles)}, false);
     }
     const size_t cadTriangles = large ? CadTriangles : QuickCadTriangles;
     bench.Meshes("cad" + std::to_string(cadTriangles), CadFaces(cadTriangles), true);
