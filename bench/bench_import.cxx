@@ -16,6 +16,8 @@
 
 #include <GLTF_Reader.hxx>
 
+#include <gltfkit/GLBLayout.hxx>
+
 #include <ModelData_Model.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
@@ -46,10 +48,6 @@ namespace {
 
 using namespace orbel;
 
-constexpr uint32_t GlbMagic = 0x46546C67;
-constexpr uint32_t GlbVersion = 2;
-constexpr uint32_t JsonChunk = 0x4E4F534A;
-constexpr uint32_t BinChunk = 0x004E4942;
 constexpr int DracoSpeed = 0;
 constexpr int PositionQuantizationBits = 14;
 constexpr int NormalQuantizationBits = 10;
@@ -260,32 +258,11 @@ std::string Json(const Layout& layout, const std::string& bufferUri, const std::
         "]}],\"nodes\":" + nodes + ",\"scenes\":[{\"nodes\":[0]}],\"scene\":0" + layout.extensions + "}";
 }
 
-void AppendWord(std::string& bytes, uint32_t value)
-{
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof(value));
-}
-
-std::string Glb(std::string json, std::string binary)
-{
-    json.resize((json.size() + 3) / 4 * 4, ' ');
-    binary.resize((binary.size() + 3) / 4 * 4, '\0');
-    std::string bytes;
-    AppendWord(bytes, GlbMagic);
-    AppendWord(bytes, GlbVersion);
-    AppendWord(bytes, static_cast<uint32_t>(28 + json.size() + binary.size()));
-    AppendWord(bytes, static_cast<uint32_t>(json.size()));
-    AppendWord(bytes, JsonChunk);
-    bytes += json;
-    AppendWord(bytes, static_cast<uint32_t>(binary.size()));
-    AppendWord(bytes, BinChunk);
-    return bytes + binary;
-}
-
 std::filesystem::path WriteGlb(const std::filesystem::path& folder, const std::string& name, const Layout& layout,
                                const std::string& nodes)
 {
     const auto glb = folder / (name + ".glb");
-    TestFile::Write(glb, Glb(Json(layout, "", nodes), layout.binary));
+    TestFile::Write(glb, Microsoft::glTF::GLBLayout::Assemble(Json(layout, "", nodes), layout.binary));
     return glb;
 }
 
