@@ -1,6 +1,7 @@
 #include "ExportTestSupport.hxx"
 
 #include "GLTFBase_WriterContext.hxx"
+#include "GLTFModelWG_AccessorHelper.hxx"
 #include "GLTFModelWG_AppearanceStack.hxx"
 #include "GLTFModelWG_ITSConverter.hxx"
 #include "GLTFModelWG_PLSConverter.hxx"
@@ -88,7 +89,7 @@ TEST(GLTFModelWG_ITSConverterTest, PlainAccessorsScaleAndFlip)
     const Accessor& texCoord = c.Get(record->texCoordAccessorId);
     EXPECT_EQ(texCoord.max, (std::vector<float>{0.25f, 0.8f}));
     const Accessor& indices = c.Get(record->indicesAccessorId);
-    EXPECT_EQ(indices.componentType, Microsoft::glTF::ComponentType::UnsignedInt);
+    EXPECT_EQ(indices.componentType, Microsoft::glTF::ComponentType::UnsignedShort);
     EXPECT_TRUE(indices.min.empty());
 }
 
@@ -114,17 +115,19 @@ TEST(GLTFModelWG_ITSConverterTest, AccessorIdsFollowEachOther)
     EXPECT_EQ(c.Get(first->colorAccessorId).type, Microsoft::glTF::AccessorType::Vec4);
 }
 
-TEST(GLTFModelWG_PrimitiveContextTest, FloatAccessorOfWholeElementsOnly)
+TEST(GLTFModelWG_AccessorHelperTest, FloatAccessorOfWholeElementsOnly)
 {
     Context c(false);
     auto& builder = *c.context->bufferBuilder;
-    EXPECT_TRUE(AddFloatAccessor({}, builder, Microsoft::glTF::AccessorType::Vec3).empty());
+    EXPECT_TRUE(GLTFModelWG_AccessorHelper::AddFloatAccessor({}, builder, Microsoft::glTF::AccessorType::Vec3).empty());
     EXPECT_EQ(builder.GetBufferViewCount(), 0u);
-    const auto id = AddFloatAccessor({1, 2, 3, 4, 5, 6}, builder, Microsoft::glTF::AccessorType::Vec3);
+    const auto id =
+        GLTFModelWG_AccessorHelper::AddFloatAccessor({1, 2, 3, 4, 5, 6}, builder, Microsoft::glTF::AccessorType::Vec3);
     EXPECT_EQ(c.Get(id).count, 2u);
     EXPECT_EQ(c.Get(id).max, (std::vector<float>{4, 5, 6}));
-    EXPECT_THROW(AddFloatAccessor({1, 2, 3, 4, 5}, builder, Microsoft::glTF::AccessorType::Vec3),
-                 Microsoft::glTF::GLTFException);
+    EXPECT_THROW(
+        GLTFModelWG_AccessorHelper::AddFloatAccessor({1, 2, 3, 4, 5}, builder, Microsoft::glTF::AccessorType::Vec3),
+        Microsoft::glTF::GLTFException);
 }
 
 TEST(GLTFModelWG_ITSConverterTest, DracoMergesRepeatedCorners)
