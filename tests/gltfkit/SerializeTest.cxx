@@ -1,3 +1,4 @@
+#include <gltfkit/AttributeSemantics.hxx>
 #include <gltfkit/BufferBuilder.hxx>
 #include <gltfkit/Deserialize.hxx>
 #include <gltfkit/GLBResourceReader.hxx>
@@ -123,7 +124,7 @@ TEST(SerializeTest, DefaultsAreLeftOut)
     document.samplers.Append(Sampler(), AppendIdPolicy::GenerateOnEmpty);
     Mesh mesh;
     mesh.primitives.push_back(MeshPrimitive());
-    mesh.primitives.back().attributes["POSITION"] = "0";
+    mesh.primitives.back().attributes[AttributeSemantics::Position] = "0";
     document.meshes.Append(std::move(mesh), AppendIdPolicy::GenerateOnEmpty);
     Accessor accessor;
     accessor.id = "0";
@@ -195,10 +196,10 @@ TEST(SerializeTest, DracoExtensionNamesItsViewByIndex)
     accessor.count = 3;
     document.accessors.Append(std::move(accessor));
     MeshPrimitive primitive;
-    primitive.attributes["POSITION"] = "positions";
+    primitive.attributes[AttributeSemantics::Position] = "positions";
     auto draco = std::make_unique<KHR::MeshPrimitives::DracoMeshCompression>();
     draco->bufferViewId = "draco";
-    draco->attributes["POSITION"] = 0;
+    draco->attributes[AttributeSemantics::Position] = 0;
     primitive.SetExtension(std::move(draco));
     Mesh mesh;
     mesh.id = "mesh";
@@ -211,7 +212,7 @@ TEST(SerializeTest, DracoExtensionNamesItsViewByIndex)
     const rapidjson::Document json = Parse(text);
     const auto& extension = json["meshes"][0]["primitives"][0]["extensions"]["KHR_draco_mesh_compression"];
     EXPECT_EQ(extension["bufferView"].GetUint(), 1u);
-    EXPECT_EQ(extension["attributes"]["POSITION"].GetUint(), 0u);
+    EXPECT_EQ(extension["attributes"][AttributeSemantics::Position].GetUint(), 0u);
     EXPECT_STREQ(json["extensionsRequired"][0].GetString(), "KHR_draco_mesh_compression");
 
     const Document again = ReadJson(text);
