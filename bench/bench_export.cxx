@@ -5,6 +5,9 @@
 // ORBEL_BENCH_LARGE=1 adds the meshes of 10^6 and 5*10^6 triangles.
 #include "ProcessStatus.hxx"
 
+#include "GLTFBase_Constants.hxx"
+#include "GLTFModelWG_ITSConverter.hxx"
+
 #include <GLTF_Writer.hxx>
 
 #include <ModelData_Assembly.hxx>
@@ -18,8 +21,6 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 
 #include <benchmark/benchmark.h>
-#include <draco/compression/encode.h>
-#include <draco/mesh/mesh.h>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -38,6 +39,7 @@ using namespace orbel;
 namespace {
 
 const double MiB = 1024.0 * 1024.0;
+const double LengthDivisor = internal::GLTFBase_Constants::LengthFactor;
 
 // The import benchmark's wavy grid of about the given number of triangles, a
 // metre square in model units, with normals.
@@ -224,44 +226,16 @@ void BM_WriteBRepAssembly(benchmark::State& state)
     RunWrite(state, BRepModel, true, std::string("brep") + Extension(state.range(0)), state.range(1));
 }
 
-// Draco's own encoder on the same grid at the same settings, optionally with the
-// two de-duplications the writer runs before encoding.
+// Draco's own encoder on the Draco mesh the writer builds for the same grid, at
+// the writer's settings.
 void BM_DracoEncoder(benchmark::State& state)
 {
-    const Grid grid(state.range(0));
-    const bool deduplicate = state.range(1) != 0;
+    const auto faceSet = internal::GLTFModelWG_ITSConverter::FlatFaceSet(Grid(state.range(0)).TriangleSet());
     for (auto _ : state) {
-        draco::Mesh mesh;
-        const size_t triangles = grid.indices.size() / 3;
-        for (size_t t = 0; t < triangles; ++t) {
-            mesh.SetFace(draco::FaceIndex(static_cast<uint32_t>(t)),
-                         {draco::PointIndex(grid.indices[3 * t]), draco::PointIndex(grid.indices[3 * t + 1]),
-                          draco::PointIndex(grid.indices[3 * t + 2])});
-        }
-        draco::PointAttribute position;
-        position.Init(draco::GeometryAttribute::POSITION, 3, draco::DT_FLOAT32, false, 0);
-        draco::PointAttribute normal;
-        normal.Init(draco::GeometryAttribute::NORMAL, 3, draco::DT_FLOAT32, false, 0);
-        auto* positions = mesh.attribute(mesh.AddAttribute(position, true, static_cast<uint32_t>(grid.points.size())));
-        auto* normals = mesh.attribute(mesh.AddAttribute(normal, true, static_cast<uint32_t>(grid.points.size())));
-        for (size_t i = 0; i < grid.points.size(); ++i) {
-            const float p[] = {static_cast<float>(grid.points[i].X() / 1000.0),
-                               static_cast<float>(grid.points[i].Y() / 1000.0),
-                               static_cast<float>(grid.points[i].Z() / 1000.0)};
-            const float v[] = {grid.normals[i].X(), grid.normals[i].Y(), grid.normals[i].Z()};
-            positions->SetAttributeValue(draco::AttributeValueIndex(static_cast<uint32_t>(i)), p);
-            normals->SetAttributeValue(draco::AttributeValueIndex(static_cast<uint32_t>(i)), v);
-        }
-        mesh.set_num_points(static_cast<uint32_t>(grid.points.size()));
-        if (deduplicate) {
-            mesh.DeduplicateAttributeValues();
-            mesh.DeduplicatePointIds();
-        }
+        const auto mesh = internal::GLTFModelWG_ITSConverter::BuildDracoMesh(faceSet, LengthDivisor);
         draco::Encoder encoder;
-        encoder.SetTrackEncodedProperties(true);
-        encoder.SetSpeedOptions(0, 0);
         draco::EncoderBuffer buffer;
-        if (!encoder.EncodeMeshToBuffer(mesh, &buffer).ok()) {
+        if (!mesh || !internal::GLTFModelWG_ITSConverter::EncodeDracoMesh(*mesh, encoder, buffer).ok()) {
             state.SkipWithError("Draco could not encode the grid");
             return;
         }
@@ -317,15 +291,6 @@ void SizeArguments(benchmark::internal::Benchmark* b)
     }
 }
 
-void DracoArguments(benchmark::internal::Benchmark* b)
-{
-    for (const int64_t size : MeshSizes()) {
-        for (const int64_t deduplicate : {0, 1}) {
-            b->Args({size, deduplicate});
-        }
-    }
-}
-
 void FormatArguments(benchmark::internal::Benchmark* b)
 {
     for (const int64_t glb : {1, 0}) {
@@ -342,11 +307,7 @@ BENCHMARK(BM_WriteMesh)
     ->ArgNames({"triangles", "glb", "draco"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_DracoEncoder)
-    ->Apply(DracoArguments)
-    ->ArgNames({"triangles", "dedup"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_DracoEncoder)->Apply(SizeArguments)->ArgName("triangles")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CopyOutput)->Apply(SizeArguments)->ArgName("triangles")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteInstances)
     ->Apply(FormatArguments)

@@ -24,6 +24,10 @@ using namespace orbel::test;
 
 namespace {
 
+// glTF's component type codes of index accessors.
+const unsigned UnsignedShort = 5123;
+const unsigned UnsignedInt = 5125;
+
 ModelData_Transformation Translation(double x, double y, double z)
 {
     ModelData_Transformation t;
@@ -290,5 +294,69 @@ TEST(GLTF_WriterTest, NodesOfPartsShapesAndPMI)
     EXPECT_EQ(json["meshes"][nodes[2]["mesh"].GetUint()]["primitives"][0]["mode"].GetInt(), 1);
     ORBEL_EXPECT_VALID_GLTF({folder.File("pmi.glb")});
 }
+
+}
+
+namespace {
+
+// A fan around the first vertex: every vertex is used, none repeats.
+ModelData_IndexedTriangleSet Fan(int vertices)
+{
+    std::vector<ModelData_Point> points{ModelData_Point(0, 0, 0)};
+    for (int i = 1; i < vertices; ++i) {
+        const double angle = 2.0 * M_PI * i / vertices;
+        points.emplace_back(1000.0 * std::cos(angle), 1000.0 * std::sin(angle), 0.0);
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < vertices; ++i) {
+        indices.insert(indices.end(), {0, i, i + 1});
+    }
+    ModelData_IndexedTriangleSet fan;
+    fan.AddCoordinates(points.data(), vertices, indices.data(), static_cast<int>(indices.size()));
+    return fan;
+}
+
+struct IndexTypeCase
+{
+    int vertices;
+    bool draco;
+    unsigned componentType;
+};
+
+void PrintTo(const IndexTypeCase& c, std::ostream* os)
+{
+    *os << c.vertices << " vertices" << (c.draco ? " with Draco" : "");
+}
+
+class GLTF_WriterIndexTypeTest : public testing::TestWithParam<IndexTypeCase>
+{ };
+
+TEST_P(GLTF_WriterIndexTypeTest, SixteenBitsUpTo65535Vertices)
+{
+    const IndexTypeCase& c = GetParam();
+    TempFolder folder;
+    ASSERT_TRUE(Write(MakeModel({MakePart("fan", {Fan(c.vertices)})}), folder.File("fan.glb"), c.draco));
+
+    const auto json = ReadJson(folder.File("fan.glb"));
+    const auto& primitive = PrimitiveOf(json, json["nodes"][0]);
+    const auto& indices = json["accessors"][primitive["indices"].GetUint()];
+    EXPECT_EQ(indices["componentType"].GetUint(), c.componentType);
+    EXPECT_EQ(indices["count"].GetUint(), 3u * (c.vertices - 2));
+    EXPECT_EQ(AccessorOf(json, primitive, "POSITION")["count"].GetInt(), c.vertices);
+    EXPECT_EQ(primitive.HasMember("extensions"), c.draco);
+    if (!c.draco) {
+        const unsigned bytesPerIndex = c.componentType == UnsignedShort ? 2 : 4;
+        EXPECT_EQ(json["bufferViews"][indices["bufferView"].GetUint()]["byteLength"].GetUint(),
+                  bytesPerIndex * indices["count"].GetUint());
+    }
+    ORBEL_EXPECT_VALID_GLTF({folder.File("fan.glb")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GLTF_WriterIndexTypeTest,
+                         testing::Values(IndexTypeCase{3, false, UnsignedShort}, IndexTypeCase{3, true, UnsignedShort},
+                                         IndexTypeCase{65535, false, UnsignedShort},
+                                         IndexTypeCase{65535, true, UnsignedShort},
+                                         IndexTypeCase{65536, false, UnsignedInt},
+                                         IndexTypeCase{65536, true, UnsignedInt}));
 
 }

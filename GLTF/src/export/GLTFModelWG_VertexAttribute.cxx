@@ -10,11 +10,7 @@ namespace {
 
 using Microsoft::glTF::AccessorType;
 using Normal = ModelData_BaseVector<float>;
-
-const char PositionSemantic[] = "POSITION";
-const char NormalSemantic[] = "NORMAL";
-const char ColorSemantic[] = "COLOR_0";
-const char TexCoordSemantic[] = "TEXCOORD_0";
+namespace Semantics = Microsoft::glTF::AttributeSemantics;
 
 template <class T>
 const std::vector<T>* ValuesOf(const opencascade::handle<X3DArray<T>>& array)
@@ -104,13 +100,13 @@ std::vector<float> TexCoords(const GLTFModelWG_VertexAttribute::FaceSet& faceSet
 const std::array<GLTFModelWG_VertexAttribute, GLTFModelWG_VertexAttribute::Count>& GLTFModelWG_VertexAttribute::Rows()
 {
     static const std::array<GLTFModelWG_VertexAttribute, Count> rows{{
-        {PositionSemantic, &GLTFModelWG_PrimitiveContext::positionAccessorId, AccessorType::Vec3,
+        {Semantics::Position, &GLTFModelWG_PrimitiveContext::positionAccessorId, AccessorType::Vec3,
          draco::GeometryAttribute::POSITION, true, Positions},
-        {NormalSemantic, &GLTFModelWG_PrimitiveContext::normalAccessorId, AccessorType::Vec3,
+        {Semantics::Normal, &GLTFModelWG_PrimitiveContext::normalAccessorId, AccessorType::Vec3,
          draco::GeometryAttribute::NORMAL, false, Normals},
-        {ColorSemantic, &GLTFModelWG_PrimitiveContext::colorAccessorId, AccessorType::Vec4,
+        {Semantics::Color0, &GLTFModelWG_PrimitiveContext::colorAccessorId, AccessorType::Vec4,
          draco::GeometryAttribute::COLOR, false, Colors},
-        {TexCoordSemantic, &GLTFModelWG_PrimitiveContext::texCoordAccessorId, AccessorType::Vec2,
+        {Semantics::TexCoord0, &GLTFModelWG_PrimitiveContext::texCoordAccessorId, AccessorType::Vec2,
          draco::GeometryAttribute::TEX_COORD, false, TexCoords},
     }};
     return rows;
