@@ -2,6 +2,7 @@
 
 #include "GLTFBase_WriterContext.hxx"
 #include "GLTFModelWG_AccessorHelper.hxx"
+#include "GLTFModelWG_AppearanceConverter.hxx"
 #include "GLTFModelWG_AppearanceStack.hxx"
 #include "GLTFModelWG_ITSConverter.hxx"
 #include "GLTFModelWG_PLSConverter.hxx"
@@ -10,12 +11,17 @@
 #include "GLTFModelWG_TransformationConverter.hxx"
 
 #include <ModelData_FileTexture.hxx>
+#include <ModelData_Material.hxx>
 
 #include <gltfkit/GLTFException.hxx>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <optional>
 #include <string>
 
 using namespace orbel;
@@ -398,6 +404,109 @@ TEST(GLTFModelWG_PropertyTableConverterTest, MembersAndKinds)
         ADD_FAILURE() << "a kind clash must throw";
     } catch (const Microsoft::glTF::GLTFException& e) {
         EXPECT_STREQ(e.what(), "Extras JSON value has already been assigned an incompatible type");
+    }
+}
+
+}
+
+namespace {
+
+struct FactorCase
+{
+    const char* name;
+    ModelData_Color base;
+    ModelData_Color roughness;
+    ModelData_Color metallic;
+    Microsoft::glTF::Color4 baseColorFactor;
+    float roughnessFactor;
+    float metallicFactor;
+};
+
+// The core material keeps the base colour second, the roughness colour third
+// (its mean is the smoothness) and the metallic colour fourth.
+ModelData_Appearance WithMaterial(const FactorCase& c)
+{
+    ModelData_Material material;
+    material.SetColor(1, c.base);
+    material.SetColor(2, c.roughness);
+    material.SetColor(3, c.metallic);
+    ModelData_Appearance appearance;
+    appearance.SetMaterial(material);
+    return appearance;
+}
+
+TEST(GLTFModelWG_AppearanceConverterTest, FactorsStayInRange)
+{
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    const FactorCase cases[] = {
+        {"in range",
+         {0.2f, 0.4f, 0.6f, 1},
+         {0.25f, 0.25f, 0.25f},
+         {0.5f, 0.5f, 0.5f},
+         {0.2f, 0.4f, 0.6f, 1},
+         0.75f,
+         0.5f},
+        {"above one", {2, 1.5f, 3, 4}, {-1, -1, -1}, {2, 2, 2}, {1, 1, 1, 1}, 1, 1},
+        {"below zero", {-1, -0.5f, -2, -1}, {3, 3, 3}, {-1, -1, -1}, {0, 0, 0, 0}, 0, 0},
+        {"not a number", {nan, 0.5f, nan, nan}, {nan, 0, 0}, {0, nan, 0}, {1, 0.5f, 1, 1}, 1, 1},
+        {"infinite", {inf, -inf, 0, 1}, {inf, inf, inf}, {-inf, -inf, -inf}, {1, 0, 0, 1}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Microsoft::glTF::Document document;
+        Microsoft::glTF::MeshPrimitive primitive;
+        GLTFModelWG_AppearanceConverter::Convert(WithMaterial(c), primitive, document, false);
+        const auto& pbr = document.materials.Get(primitive.materialId).pbrMetallicRoughness;
+        EXPECT_EQ(pbr.baseColorFactor, c.baseColorFactor) << c.name;
+        EXPECT_FLOAT_EQ(pbr.roughnessFactor, c.roughnessFactor) << c.name;
+        EXPECT_FLOAT_EQ(pbr.metallicFactor, c.metallicFactor) << c.name;
+    }
+}
+
+// Sets TZ for the life of the object, so that local times are known.
+class TimeZone
+{
+public:
+    explicit TimeZone(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ")) {
+            myOld = old;
+        }
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone()
+    {
+        if (myOld) {
+            setenv("TZ", myOld->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+private:
+    std::optional<std::string> myOld;
+};
+
+TEST(GLTFModelWG_PropertyTableConverterTest, TimesHaveFourDigitYears)
+{
+    const TimeZone utc("UTC");
+    const std::pair<int64_t, const char*> cases[] = {
+        {97445, R"({"t":"1970-01-02 03:04:05"})"},
+        {-30610224001, R"({"t":"0999-12-31 23:59:59"})"},
+        {-62135596800, R"({"t":"0001-01-01 00:00:00"})"},
+        {-62167219200, R"({"t":"0000-01-01 00:00:00"})"},
+        {253402300799, R"({"t":"9999-12-31 23:59:59"})"},
+        // Years before 0 and after 9999 keep their seconds.
+        {-62167219201, R"({"t":"-62167219201"})"},
+        {253402300800, R"({"t":"253402300800"})"},
+    };
+    for (const auto& [seconds, extras] : cases) {
+        EXPECT_EQ(Extras([&](GLTFModelWG_PropertyTableConverter& c) {
+                      c(Base_UTF16String("t"), ModelData_PropertyTable::TimeType{seconds});
+                  }),
+                  extras);
     }
 }
 

@@ -360,3 +360,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, GLTF_WriterIndexTypeTest,
                                          IndexTypeCase{65536, true, UnsignedInt}));
 
 }
+
+namespace {
+
+// glTF multiplies an emissive texture by the emissive factor.
+TEST(GLTF_WriterTest, EmissiveTextureShowsAndNoneGlows)
+{
+    const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}};
+    const ModelData_Point2d uvs[] = {{0, 0}, {1, 0}, {0, 1}};
+    const int corner[] = {0, 1, 2};
+    ModelData_IndexedTriangleSet triangle;
+    triangle.AddCoordinates(corners, 3, corner, 3);
+    triangle.AddUVCoordinates(uvs, 3, corner, 3);
+    TempFolder folder;
+    std::ofstream(folder.File("glow.png"), std::ios::binary) << MakePng(2, 255, 128, 0);
+
+    const std::pair<ModelData_TextureType, std::vector<double>> cases[] = {{ModelData_TT_Emissive, {1, 1, 1}},
+                                                                           {ModelData_TT_BaseColor, {}}};
+    for (const auto& [type, factor] : cases) {
+        ModelData_FileTexture texture;
+        texture.SetType(type);
+        texture.SetFilePath(Base_UTF16String(folder.File("glow.png").c_str()));
+        ModelData_TextureSet textures;
+        textures.Add(texture);
+        ModelData_Appearance appearance;
+        appearance.Set(ModelData_Color(1, 1, 1));
+        appearance.SetTextureSet(textures);
+        auto part = MakePart("lamp", {triangle});
+        part.SetAppearance(appearance);
+        ASSERT_TRUE(Write(MakeModel({part}), folder.File("lamp.glb")));
+
+        const auto json = ReadJson(folder.File("lamp.glb"));
+        const auto& material = json["materials"][0];
+        std::vector<double> written;
+        if (material.HasMember("emissiveFactor")) {
+            for (const auto& component : material["emissiveFactor"].GetArray()) {
+                written.push_back(component.GetDouble());
+            }
+        }
+        // Without an emissive texture the factor keeps glTF's default, black.
+        EXPECT_EQ(written, factor) << type;
+        EXPECT_EQ(material.HasMember("emissiveTexture"), !factor.empty()) << type;
+        ORBEL_EXPECT_VALID_GLTF({folder.File("lamp.glb")});
+    }
+}
+
+}
