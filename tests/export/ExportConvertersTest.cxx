@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -187,6 +188,43 @@ TEST(GLTFModelWG_ITSConverterTest, MalformedFaceSetsAddNothing)
         EXPECT_FALSE(record.dracoExtension);
         EXPECT_EQ(c.context->bufferBuilder->GetBufferViewCount(), 0u);
         EXPECT_EQ(c.context->document.accessors.Size(), 0u);
+    }
+}
+
+// An attribute array without any element carries no value: the set is written
+// without that attribute, on both paths, rather than dropped as a short array.
+TEST(GLTFModelWG_ITSConverterTest, EmptyAttributeArraysAreLeftOut)
+{
+    using Member = Base_CoreString GLTFModelWG_PrimitiveContext::*;
+    using FaceSet = opencascade::handle<X3DGeometry3D_IndexedFaceSet>;
+    const std::pair<Member, std::function<void(X3DGeometry3D_IndexedFaceSet&)>> cases[] = {
+        {&GLTFModelWG_PrimitiveContext::normalAccessorId,
+         [](X3DGeometry3D_IndexedFaceSet& set) {
+             set.SetNormals(std::vector<internal::ModelData_BaseVector<float>>());
+         }},
+        {&GLTFModelWG_PrimitiveContext::colorAccessorId,
+         [](X3DGeometry3D_IndexedFaceSet& set) { set.SetColors(std::vector<ModelData_Color>()); }},
+        {&GLTFModelWG_PrimitiveContext::texCoordAccessorId,
+         [](X3DGeometry3D_IndexedFaceSet& set) { set.SetTexCoords(std::vector<ModelData_Point2d>()); }},
+    };
+    for (const auto& [member, empty] : cases) {
+        for (const bool draco : {false, true}) {
+            FaceSet set = new X3DGeometry3D_IndexedFaceSet();
+            set->SetCoordinates({ModelData_Point(0, 0, 0), ModelData_Point(1, 0, 0), ModelData_Point(0, 1, 0)});
+            set->SetCoordIndex({0, 1, 2});
+            empty(*set);
+            Context c(draco);
+            GLTFModelWG_PrimitiveContext record;
+            if (draco) {
+                GLTFModelWG_ITSConverter::ConvertDraco(set, record, *c.context, Divisor);
+                ASSERT_TRUE(record.dracoExtension);
+                EXPECT_EQ(record.dracoExtension->attributes.size(), 1u);
+            } else {
+                GLTFModelWG_ITSConverter::ConvertPlain(set, record, *c.context->bufferBuilder, Divisor);
+            }
+            EXPECT_EQ(c.Get(record.positionAccessorId).count, 3u);
+            EXPECT_TRUE((record.*member).empty());
+        }
     }
 }
 

@@ -295,6 +295,39 @@ TEST(GLTF_WriterTest, NodesOfPartsShapesAndPMI)
     ORBEL_EXPECT_VALID_GLTF({folder.File("pmi.glb")});
 }
 
+// Each shape of a PMI part gets a child node of its own, without material.
+TEST(GLTF_WriterTest, PMIPartOfSeveralShapes)
+{
+    ModelData_PMITable table{Base_UTF16String("notes")};
+    table.AddGraphicalElement(MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(100, 0, 0)}}));
+    table.AddGraphicalElement(MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(0, 200, 0)}}));
+    auto part = MakePart("box", {MakeBoxMesh(1000.0)});
+    part.SetPMI(table);
+    ModelData_Appearance red;
+    red.Set(ModelData_Color(1, 0, 0, 1));
+    part.SetAppearance(red);
+
+    TempFolder folder;
+    GLTF_Writer writer;
+    writer.Parameters().WritePMI() = true;
+    ASSERT_TRUE(Write(MakeModel({part}), folder.File("notes.glb"), writer));
+
+    const auto json = ReadJson(folder.File("notes.glb"));
+    const auto& nodes = json["nodes"];
+    // The wrapper, the PMI part, its two shapes and the part.
+    ASSERT_EQ(nodes.Size(), 5u);
+    EXPECT_STREQ(nodes[1]["name"].GetString(), "notes");
+    EXPECT_FALSE(nodes[1].HasMember("mesh"));
+    ASSERT_EQ(nodes[1]["children"].Size(), 2u);
+    for (unsigned i = 2; i < 4; ++i) {
+        const auto& primitive = PrimitiveOf(json, nodes[i]);
+        EXPECT_EQ(primitive["mode"].GetInt(), 1);
+        EXPECT_FALSE(primitive.HasMember("material"));
+    }
+    EXPECT_TRUE(PrimitiveOf(json, nodes[4]).HasMember("material"));
+    ORBEL_EXPECT_VALID_GLTF({folder.File("notes.glb")});
+}
+
 }
 
 namespace {
@@ -362,6 +395,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, GLTF_WriterIndexTypeTest,
 }
 
 namespace {
+
+TEST(GLTF_WriterTest, NoTexturesWhenNotAsked)
+{
+    TempFolder folder;
+    std::ofstream(folder.File("red.png"), std::ios::binary) << MakePng(2, 255, 0, 0);
+    const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}};
+    const ModelData_Point2d uvs[] = {{0, 0}, {1, 0}, {0, 1}};
+    const int corner[] = {0, 1, 2};
+    ModelData_IndexedTriangleSet triangle;
+    triangle.AddCoordinates(corners, 3, corner, 3);
+    triangle.AddUVCoordinates(uvs, 3, corner, 3);
+    ModelData_FileTexture texture;
+    texture.SetType(ModelData_TT_BaseColor);
+    texture.SetFilePath(Base_UTF16String(folder.File("red.png").c_str()));
+    ModelData_TextureSet textures;
+    textures.Add(texture);
+    ModelData_Appearance appearance;
+    appearance.Set(ModelData_Color(0.2f, 0.4f, 0.6f, 1.0f));
+    appearance.SetTextureSet(textures);
+    auto part = MakePart("plain", {triangle});
+    part.SetAppearance(appearance);
+
+    GLTF_Writer writer;
+    writer.Parameters().WriteTextures() = false;
+    ASSERT_TRUE(Write(MakeModel({part}), folder.File("plain.glb"), writer));
+    const auto json = ReadJson(folder.File("plain.glb"));
+    for (const char* member : {"images", "samplers", "textures"}) {
+        EXPECT_FALSE(json.HasMember(member)) << member;
+    }
+    const auto& material = json["materials"][PrimitiveOf(json, json["nodes"][0])["material"].GetUint()];
+    EXPECT_FALSE(material["pbrMetallicRoughness"].HasMember("baseColorTexture"));
+    EXPECT_FLOAT_EQ(material["pbrMetallicRoughness"]["baseColorFactor"][2].GetFloat(), 0.6f);
+    // Opaque, glTF's default, rather than the mask of a textured material.
+    EXPECT_FALSE(material.HasMember("alphaMode"));
+    // The coordinates are geometry and stay.
+    EXPECT_TRUE(PrimitiveOf(json, json["nodes"][0])["attributes"].HasMember("TEXCOORD_0"));
+    ORBEL_EXPECT_VALID_GLTF({folder.File("plain.glb")});
+}
 
 // glTF multiplies an emissive texture by the emissive factor.
 TEST(GLTF_WriterTest, EmissiveTextureShowsAndNoneGlows)
