@@ -1,13 +1,12 @@
 #include <Base_FileSystemHelper.hxx>
 
+#include "TestFile.hxx"
 #include "TestTempDir.hxx"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -17,12 +16,6 @@
 using namespace orbel;
 
 namespace {
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // Sets the umask for as long as it lives.
 class UmaskOverride
@@ -55,7 +48,7 @@ TEST(Base_FileSystemHelperTest, MapsExactlyTheSizeWithOrdinaryPermissions)
             ASSERT_EQ(sink.size(), bytes.size());
             std::memcpy(sink.data(), bytes.data(), bytes.size());
         }
-        EXPECT_EQ(Contents(path), bytes);
+        EXPECT_EQ(TestFile::Read(path), bytes);
         struct stat status = {};
         ASSERT_EQ(stat(path.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, 0666u & ~mask);
@@ -70,7 +63,7 @@ TEST(Base_FileSystemHelperTest, ExistingLongerFileIsCutToTheNewSize)
         auto sink = Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(path), 3);
         std::memcpy(sink.data(), "new", 3);
     }
-    EXPECT_EQ(Contents(path), "new");
+    EXPECT_EQ(TestFile::Read(path), "new");
 }
 
 TEST(Base_FileSystemHelperTest, ZeroBytesGiveAnEmptyFileWithoutMapping)
@@ -111,7 +104,7 @@ TEST(Base_FileSystemHelperTest, FailuresThrowAndLeaveNoFileBehind)
         EXPECT_THROW(Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(c.path), 16), std::runtime_error);
     }
     EXPECT_TRUE(std::filesystem::is_directory(folder));
-    EXPECT_EQ(Contents(plain), "x");
+    EXPECT_EQ(TestFile::Read(plain), "x");
     EXPECT_FALSE(std::filesystem::exists(temp.Path() / "missing"));
 }
 

@@ -3,13 +3,12 @@
 #include <gltfkit/GLTFValidationException.hxx>
 #include <gltfkit/KHRExtensions.hxx>
 
-#include "TestCorpusFolder.hxx"
+#include "TestCorpus.hxx"
+#include "TestFile.hxx"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 using namespace Microsoft::glTF;
@@ -444,22 +443,14 @@ TEST(DeserializeTest, EveryTruncationFailsCleanly)
 
 TEST(DeserializeTest, CorpusFilesDeserialize)
 {
-    const std::filesystem::path corpus = TestCorpusFolder();
-    if (!std::filesystem::is_directory(corpus)) {
-        GTEST_SKIP() << "no corpus at " << corpus;
-    }
+    ORBEL_SKIP_WITHOUT_CORPUS();
     size_t files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
-        if (entry.path().extension() != ".gltf") {
-            continue;
-        }
-        std::ifstream stream(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << stream.rdbuf();
+    for (const auto& file : TestCorpus::Files({".gltf"})) {
+        const std::string text = TestFile::Read(file);
         EXPECT_NO_THROW({
-            const Document document = Read(text.str());
-            EXPECT_GE(document.meshes.Size(), 1u) << entry.path();
-        }) << entry.path();
+            const Document document = Read(text);
+            EXPECT_GE(document.meshes.Size(), 1u) << file;
+        }) << file;
         ++files;
     }
     EXPECT_GT(files, 0u);

@@ -10,7 +10,8 @@
 
 #include "KitMemoryStreams.hxx"
 #include "KitTestSupport.hxx"
-#include "TestCorpusFolder.hxx"
+#include "TestCorpus.hxx"
+#include "TestFile.hxx"
 
 #include <gtest/gtest.h>
 
@@ -50,27 +51,19 @@ std::string JsonOf(const std::filesystem::path& path)
     if (path.extension() == ".glb") {
         return GLBResourceReader(nullptr, std::make_shared<std::ifstream>(path, std::ios::binary)).GetJson();
     }
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    return TestFile::Read(path);
 }
 
 // Serialized text is a function of every member the document holds, so equal
 // compact texts stand for equal documents.
 TEST(SerializeTest, EveryCorpusDocumentRoundTrips)
 {
-    const std::filesystem::path corpus = TestCorpusFolder();
-    if (!std::filesystem::is_directory(corpus)) {
-        GTEST_SKIP() << "no corpus at " << corpus;
-    }
+    ORBEL_SKIP_WITHOUT_CORPUS();
     int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
-        const std::string extension = entry.path().extension().string();
-        if (extension != ".gltf" && extension != ".glb") {
-            continue;
-        }
-        SCOPED_TRACE(entry.path().string());
+    for (const auto& file : TestCorpus::Files()) {
+        SCOPED_TRACE(file.string());
         ++files;
-        const Document original = ReadJson(JsonOf(entry.path()));
+        const Document original = ReadJson(JsonOf(file));
         const std::string pretty = WriteJson(original, SerializeFlags::Pretty);
         const Document again = ReadJson(pretty);
         EXPECT_EQ(WriteJson(again), WriteJson(original));
