@@ -307,7 +307,7 @@ TEST(GLTF_WriterTest, PMIPartOfSeveralShapes)
     red.Set(ModelData_Color(1, 0, 0, 1));
     part.SetAppearance(red);
 
-    TempFolder folder;
+    TestTempDir folder;
     GLTF_Writer writer;
     writer.Parameters().WritePMI() = true;
     ASSERT_TRUE(Write(MakeModel({part}), folder.File("notes.glb"), writer));
@@ -367,7 +367,7 @@ class GLTF_WriterIndexTypeTest : public testing::TestWithParam<IndexTypeCase>
 TEST_P(GLTF_WriterIndexTypeTest, SixteenBitsUpTo65535Vertices)
 {
     const IndexTypeCase& c = GetParam();
-    TempFolder folder;
+    TestTempDir folder;
     ASSERT_TRUE(Write(MakeModel({MakePart("fan", {Fan(c.vertices)})}), folder.File("fan.glb"), c.draco));
 
     const auto json = ReadJson(folder.File("fan.glb"));
@@ -398,7 +398,7 @@ namespace {
 
 TEST(GLTF_WriterTest, NoTexturesWhenNotAsked)
 {
-    TempFolder folder;
+    TestTempDir folder;
     std::ofstream(folder.File("red.png"), std::ios::binary) << MakePng(2, 255, 0, 0);
     const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}};
     const ModelData_Point2d uvs[] = {{0, 0}, {1, 0}, {0, 1}};
@@ -443,7 +443,7 @@ TEST(GLTF_WriterTest, EmissiveTextureShowsAndNoneGlows)
     ModelData_IndexedTriangleSet triangle;
     triangle.AddCoordinates(corners, 3, corner, 3);
     triangle.AddUVCoordinates(uvs, 3, corner, 3);
-    TempFolder folder;
+    TestTempDir folder;
     std::ofstream(folder.File("glow.png"), std::ios::binary) << MakePng(2, 255, 128, 0);
 
     const std::pair<ModelData_TextureType, std::vector<double>> cases[] = {{ModelData_TT_Emissive, {1, 1, 1}},

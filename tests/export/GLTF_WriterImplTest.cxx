@@ -64,7 +64,7 @@ TEST(GLTF_WriterImplTest, FilterThatRejectsEverythingStillWritesTheWholeModel)
     ModelData_Assembly assembly("pair");
     assembly.AddInstance(MakePart("small", {MakeBoxMesh(1.0)}), ModelData_Transformation(), "first");
     assembly.AddInstance(MakePart("large", {MakeBoxMesh(2.0)}), ModelData_Transformation(), "second");
-    TempFolder folder;
+    TestTempDir folder;
     GLTF_Writer writer;
     ASSERT_TRUE(writer.Transfer(MakeModel({assembly}), RejectEverything()));
     ASSERT_TRUE(writer.WriteFile(Base_UTF16String(folder.File("pair.glb").c_str())));

@@ -200,7 +200,7 @@ TEST(GLTF_WriterTest, SecondFileThatCannotBeMappedLeavesTheFirst)
 // The buffer file is written before the JSON file that names it.
 TEST(GLTF_WriterTest, BufferFileThatCannotBeMappedStopsBeforeTheJson)
 {
-    TempFolder folder;
+    TestTempDir folder;
     std::filesystem::create_directory(folder.File("model.bin"));
     LogCapture log;
     EXPECT_FALSE(Write(BoxModel(), folder.File("model.gltf")));
