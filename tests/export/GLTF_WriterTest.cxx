@@ -196,6 +196,18 @@ TEST(GLTF_WriterTest, SecondFileThatCannotBeMappedLeavesTheFirst)
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("model.bin")));
 }
 
+// The buffer file is written before the JSON file that names it.
+TEST(GLTF_WriterTest, BufferFileThatCannotBeMappedStopsBeforeTheJson)
+{
+    TestTempDir folder;
+    std::filesystem::create_directory(folder.File("model.bin"));
+    LogCapture log;
+    EXPECT_FALSE(Write(BoxModel(), folder.File("model.gltf")));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(folder.File("model.bin") + " with size: "), std::string::npos);
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"model.bin"});
+}
+
 TEST(GLTF_WriterTest, FolderUnderARegularFileFailsWithoutMessage)
 {
     TestTempDir folder;
