@@ -374,6 +374,18 @@ std::vector<WriteCase> Cases()
                          EXPECT_FALSE(json.HasMember("textures"));
                      }});
 
+    cases.push_back({"EmptyTextureFileAddsNoImage",
+                     [](const TempFolder& folder) { return TexturedPart(folder, "empty.png", ""); },
+                     NoSettings,
+                     "model.glb",
+                     Outcome::Written,
+                     {"empty.png", "model.glb"},
+                     [](const rapidjson::Document& json) {
+                         EXPECT_FALSE(json.HasMember("images"));
+                         EXPECT_FALSE(json.HasMember("samplers"));
+                         EXPECT_FALSE(json.HasMember("textures"));
+                     }});
+
     cases.push_back({"MaterialFactorsStayInRange",
                      [](const TempFolder&) {
                          ModelData_Appearance appearance;
