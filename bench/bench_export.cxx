@@ -3,7 +3,9 @@
 // .glb and .gltf, with and without Draco; beside them Draco's own encoder on
 // the same mesh and a plain copy of a file of the output's size.
 // ORBEL_BENCH_LARGE=1 adds the meshes of 10^6 and 5*10^6 triangles.
+#include "BenchWavyGrid.hxx"
 #include "ProcessStatus.hxx"
+#include "TestTempDir.hxx"
 
 #include <GLTF_Writer.hxx>
 
@@ -22,7 +24,6 @@
 #include <draco/mesh/mesh.h>
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -38,28 +39,22 @@ using namespace orbel;
 namespace {
 
 const double MiB = 1024.0 * 1024.0;
+const double MillimetresPerMetre = 1000.0;
 
-// The import benchmark's wavy grid of about the given number of triangles, a
-// metre square in model units, with normals.
+// The benchmarks' wavy grid in model units: a metre square, in millimetres.
 struct Grid
 {
     explicit Grid(int64_t triangles)
     {
-        const auto n = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(triangles) / 2.0)));
-        for (int y = 0; y <= n; ++y) {
-            for (int x = 0; x <= n; ++x) {
-                const double fx = double(x) / n;
-                const double fy = double(y) / n;
-                points.emplace_back(1000.0 * fx, 1000.0 * fy, 50.0 * std::sin(20 * fx) * std::cos(20 * fy));
-                normals.emplace_back(0.0f, 0.0f, 1.0f);
-            }
+        const BenchWavyGrid grid(static_cast<size_t>(triangles));
+        for (size_t v = 0; v < grid.Vertices(); ++v) {
+            const float* position = &grid.positions[3 * v];
+            const float* normal = &grid.normals[3 * v];
+            points.emplace_back(MillimetresPerMetre * position[0], MillimetresPerMetre * position[1],
+                                MillimetresPerMetre * position[2]);
+            normals.emplace_back(normal[0], normal[1], normal[2]);
         }
-        for (int y = 0; y < n; ++y) {
-            for (int x = 0; x < n; ++x) {
-                const int i = y * (n + 1) + x;
-                indices.insert(indices.end(), {i, i + 1, i + n + 1, i + 1, i + n + 2, i + n + 1});
-            }
-        }
+        indices.assign(grid.indices.begin(), grid.indices.end());
     }
 
     ModelData_IndexedTriangleSet TriangleSet() const
@@ -127,14 +122,10 @@ ModelData_Model BRepModel()
     return model;
 }
 
-std::filesystem::path OutputFolder()
+const std::filesystem::path& OutputFolder()
 {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("orbel-bench-export-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    static const TestTempDir folder;
+    return folder.Path();
 }
 
 double MemoryMiB(const char* field)
@@ -363,7 +354,6 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::filesystem::remove_all(OutputFolder());
     benchmark::Shutdown();
     return 0;
 }

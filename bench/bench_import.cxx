@@ -6,7 +6,10 @@
 // measured beside ours. ORBEL_BENCH_LARGE=1 adds the 10^6 and 5*10^6 triangle
 // meshes; --json prints every figure as one JSON object instead of the table.
 
+#include "BenchWavyGrid.hxx"
 #include "ProcessStatus.hxx"
+#include "TestFile.hxx"
+#include "TestTempDir.hxx"
 
 #include <GLTF_Reader.hxx>
 
@@ -29,7 +32,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -48,36 +50,7 @@ constexpr int PositionQuantizationBits = 14;
 constexpr int NormalQuantizationBits = 10;
 constexpr int AssemblyInstances = 10000;
 
-struct Mesh
-{
-    std::vector<float> positions;
-    std::vector<float> normals;
-    std::vector<uint32_t> indices;
-    size_t Triangles() const { return indices.size() / 3; }
-    size_t Vertices() const { return positions.size() / 3; }
-};
-
-// A wavy grid of about the given number of triangles.
-Mesh Grid(size_t triangles)
-{
-    const auto n = static_cast<uint32_t>(std::ceil(std::sqrt(triangles / 2.0)));
-    Mesh mesh;
-    mesh.positions.reserve(size_t(n + 1) * (n + 1) * 3);
-    for (uint32_t y = 0; y <= n; ++y) {
-        for (uint32_t x = 0; x <= n; ++x) {
-            const float fx = float(x) / n, fy = float(y) / n;
-            mesh.positions.insert(mesh.positions.end(), {fx, fy, 0.05f * std::sin(20 * fx) * std::cos(20 * fy)});
-            mesh.normals.insert(mesh.normals.end(), {0, 0, 1});
-        }
-    }
-    for (uint32_t y = 0; y < n; ++y) {
-        for (uint32_t x = 0; x < n; ++x) {
-            const uint32_t i = y * (n + 1) + x;
-            mesh.indices.insert(mesh.indices.end(), {i, i + 1, i + n + 1, i + 1, i + n + 2, i + n + 1});
-        }
-    }
-    return mesh;
-}
+using Mesh = BenchWavyGrid;
 
 std::string Bytes(const void* data, size_t length)
 {
@@ -172,11 +145,6 @@ std::string Json(const Layout& layout, const std::string& bufferUri, const std::
         "]}],\"nodes\":" + nodes + ",\"scenes\":[{\"nodes\":[0]}],\"scene\":0" + layout.extensions + "}";
 }
 
-void WriteFile(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
-}
-
 void AppendWord(std::string& bytes, uint32_t value)
 {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof(value));
@@ -203,10 +171,10 @@ std::vector<std::filesystem::path> WriteBoth(const std::filesystem::path& folder
                                              const Layout& layout, const std::string& nodes)
 {
     const auto glb = folder / (name + ".glb");
-    WriteFile(glb, Glb(Json(layout, "", nodes), layout.binary));
+    TestFile::Write(glb, Glb(Json(layout, "", nodes), layout.binary));
     const auto gltf = folder / (name + ".gltf");
-    WriteFile(folder / (name + ".bin"), layout.binary);
-    WriteFile(gltf, Json(layout, name + ".bin", nodes));
+    TestFile::Write(folder / (name + ".bin"), layout.binary);
+    TestFile::Write(gltf, Json(layout, name + ".bin", nodes));
     return {glb, gltf};
 }
 
@@ -249,7 +217,7 @@ int Measure(const char* path)
     start = std::chrono::steady_clock::now();
     size_t shapes = 0;
     for (const auto& [part, name] : parts) {
-        shapes += part.PolyRepresentation(112).Get().Size();
+        shapes += part.PolyRepresentation(ModelData_PolygonalMask).Get().Size();
     }
     const double geometry = Since(start);
     std::printf("%f %f %f %ld %ld %zu\n", read, transfer, geometry, StatusKilobytes("VmHWM:"), startKb, shapes);
@@ -404,9 +372,8 @@ int main(int argc, char** argv)
     if (std::getenv("ORBEL_BENCH_LARGE")) {
         sizes.insert(sizes.end(), {1000000, 5000000});
     }
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("orbel-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const TestTempDir temporary;
+    const std::filesystem::path& folder = temporary.Path();
     std::vector<Row> rows;
     const auto measure = [&](const std::vector<std::filesystem::path>& files, const std::string& model, bool draco,
                              size_t triangles) {
@@ -422,16 +389,15 @@ int main(int argc, char** argv)
         PrintHeading();
     }
     for (const size_t requested : sizes) {
-        const Mesh mesh = Grid(requested);
+        const Mesh mesh(requested);
         const std::string name = "mesh" + std::to_string(requested);
         measure(WriteBoth(folder, name, PlainLayout(mesh), "[{\"mesh\":0}]"), name, false, mesh.Triangles());
         measure(WriteBoth(folder, name + "_draco", DracoLayout(mesh), "[{\"mesh\":0}]"), name, true, mesh.Triangles());
     }
-    const Mesh box = Grid(12);
+    const Mesh box(12);
     const std::string assembly = "assembly" + std::to_string(AssemblyInstances);
     measure(WriteBoth(folder, assembly, PlainLayout(box), AssemblyNodes()), assembly, false,
             box.Triangles() * AssemblyInstances);
-    std::filesystem::remove_all(folder);
     if (json) {
         PrintJson(rows);
     }

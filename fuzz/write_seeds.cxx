@@ -5,6 +5,7 @@
 // format our writer does not produce.
 
 #include "TestByteBuffer.hxx"
+#include "TestFile.hxx"
 #include "TestGlbBuilder.hxx"
 
 #include <GLTF_Writer.hxx>
@@ -23,8 +24,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -123,23 +122,6 @@ void WriteModel(const ModelData_Model& model, const std::filesystem::path& file,
     if (!writer.Transfer(model) || !writer.WriteFile(Base_UTF16String(file.string().c_str()))) {
         throw std::runtime_error("cannot write " + file.string());
     }
-}
-
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out) {
-        throw std::runtime_error("cannot write " + file.string());
-    }
-}
-
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 // The JSON chunk of a GLB container as our writer lays it out.
@@ -242,13 +224,13 @@ void WriteSeeds(const std::filesystem::path& folder)
         WriteModel(model, glb / (std::string(name) + "-draco.glb"), true);
         WriteModel(model, json / (std::string(name) + ".gltf"), false);
         std::filesystem::remove(json / (std::string(name) + ".bin"));
-        WriteBytes(json / (std::string(name) + "-draco.gltf"),
-                   JsonChunk(ReadBytes(glb / (std::string(name) + "-draco.glb"))));
+        TestFile::Write(json / (std::string(name) + "-draco.gltf"),
+                        JsonChunk(TestFile::Read(glb / (std::string(name) + "-draco.glb"))));
     }
     for (const HandWritten& document : HandWrittenDocuments()) {
-        WriteBytes(json / (std::string(document.name) + ".gltf"), document.json);
-        WriteBytes(glb / (std::string(document.name) + ".glb"),
-                   TestGlbBuilder::Build(document.json, document.binary ? Triangle().Bytes() : std::string()));
+        TestFile::Write(json / (std::string(document.name) + ".gltf"), document.json);
+        TestFile::Write(glb / (std::string(document.name) + ".glb"),
+                        TestGlbBuilder::Build(document.json, document.binary ? Triangle().Bytes() : std::string()));
     }
 }
 

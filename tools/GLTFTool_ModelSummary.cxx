@@ -23,8 +23,6 @@ namespace {
 
 using namespace orbel;
 
-// The mask with which a part is asked for its polygonal representation.
-constexpr ModelData_RepresentationMask PolygonalMask = 112;
 constexpr size_t TriangleCorners = 3;
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start)
@@ -137,7 +135,7 @@ void GLTFTool_ModelSummary::Count(const ModelData_Model& model)
     std::vector<ModelData_PolyShapeList> shapes;
     const auto start = std::chrono::steady_clock::now();
     for (const ModelData_Part& part : collector.parts) {
-        const ModelData_PolyRepresentation representation = part.PolyRepresentation(PolygonalMask);
+        const ModelData_PolyRepresentation representation = part.PolyRepresentation(ModelData_PolygonalMask);
         if (representation.IsNull()) {
             continue;
         }

@@ -1,13 +1,12 @@
 #include <Base_FileSystemHelper.hxx>
 
+#include "TestFile.hxx"
 #include "TestTempDir.hxx"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -19,22 +18,6 @@
 using namespace orbel;
 
 namespace {
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> Names(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 mode_t Permissions(const std::string& path)
 {
@@ -76,9 +59,9 @@ TEST(Base_FileSystemHelperTest, MapsExactlyTheSizeWithOrdinaryPermissions)
         const UmaskOverride maskOverride(mask);
         std::filesystem::remove(path);
         WriteAndCommit(path, bytes);
-        EXPECT_EQ(Contents(path), bytes);
+        EXPECT_EQ(TestFile::Read(path), bytes);
         EXPECT_EQ(Permissions(path), 0666u & ~mask);
-        EXPECT_EQ(Names(temp.Path()), std::vector<std::string>{"out.bin"});
+        EXPECT_EQ(temp.Files(), std::vector<std::string>{"out.bin"});
     }
 }
 
@@ -89,14 +72,14 @@ TEST(Base_FileSystemHelperTest, TargetChangesOnlyWhenCommitted)
     {
         Base_MappedOutputFile file = Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(path), 3);
         std::memcpy(file.Data(), "new", 3);
-        EXPECT_EQ(Contents(path), std::string(1000, 'o'));
-        EXPECT_EQ(Names(temp.Path()).size(), 2u);
+        EXPECT_EQ(TestFile::Read(path), std::string(1000, 'o'));
+        EXPECT_EQ(temp.Files().size(), 2u);
         file.Commit();
         EXPECT_EQ(file.Data(), nullptr);
         EXPECT_THROW(file.Commit(), std::runtime_error);
     }
-    EXPECT_EQ(Contents(path), "new");
-    EXPECT_EQ(Names(temp.Path()), std::vector<std::string>{"out.bin"});
+    EXPECT_EQ(TestFile::Read(path), "new");
+    EXPECT_EQ(temp.Files(), std::vector<std::string>{"out.bin"});
 }
 
 TEST(Base_FileSystemHelperTest, AbandonedWriteLeavesTheTargetAndNoOtherFile)
@@ -105,16 +88,16 @@ TEST(Base_FileSystemHelperTest, AbandonedWriteLeavesTheTargetAndNoOtherFile)
     for (const bool existing : {false, true}) {
         SCOPED_TRACE(existing);
         const std::string path = existing ? temp.Write("old.bin", "old bytes") : temp.File("new.bin");
-        const auto before = Names(temp.Path());
+        const auto before = temp.Files();
         {
             Base_MappedOutputFile file = Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(path), 64);
             std::memset(file.Data(), 'x', 64);
             const Base_MappedOutputFile moved = std::move(file);
             EXPECT_NE(moved.Data(), nullptr);
         }
-        EXPECT_EQ(Names(temp.Path()), before);
+        EXPECT_EQ(temp.Files(), before);
         if (existing) {
-            EXPECT_EQ(Contents(path), "old bytes");
+            EXPECT_EQ(TestFile::Read(path), "old bytes");
         }
     }
 }
@@ -144,9 +127,9 @@ TEST(Base_FileSystemHelperTest, ReplacedFileKeepsItsPermissionsAndLinks)
 
     WriteAndCommit(link.string(), "through the link");
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(Contents(privateFile), "through the link");
+    EXPECT_EQ(TestFile::Read(privateFile), "through the link");
     EXPECT_EQ(Permissions(privateFile), 0600u);
-    EXPECT_EQ(Names(temp.Path()), (std::vector<std::string>{"link.bin", "private.bin"}));
+    EXPECT_EQ(temp.Files(), (std::vector<std::string>{"link.bin", "private.bin"}));
 }
 
 TEST(Base_FileSystemHelperTest, TwoWritersOfOneTargetDoNotShareAFile)
@@ -158,10 +141,10 @@ TEST(Base_FileSystemHelperTest, TwoWritersOfOneTargetDoNotShareAFile)
     std::memcpy(first.Data(), "first", 5);
     std::memcpy(second.Data(), "second", 6);
     second.Commit();
-    EXPECT_EQ(Contents(path), "second");
+    EXPECT_EQ(TestFile::Read(path), "second");
     first.Commit();
-    EXPECT_EQ(Contents(path), "first");
-    EXPECT_EQ(Names(temp.Path()), std::vector<std::string>{"out.bin"});
+    EXPECT_EQ(TestFile::Read(path), "first");
+    EXPECT_EQ(temp.Files(), std::vector<std::string>{"out.bin"});
 }
 
 TEST(Base_FileSystemHelperTest, FailuresThrowAndLeaveNoFileBehind)
@@ -173,7 +156,7 @@ TEST(Base_FileSystemHelperTest, FailuresThrowAndLeaveNoFileBehind)
     const std::string fifo = temp.File("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::filesystem::create_symlink(temp.Path() / "gone", temp.Path() / "dangling");
-    const auto before = Names(temp.Path());
+    const auto before = temp.Files();
 
     const struct
     {
@@ -193,8 +176,8 @@ TEST(Base_FileSystemHelperTest, FailuresThrowAndLeaveNoFileBehind)
         EXPECT_THROW(Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(c.path), 16), std::runtime_error);
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder));
-    EXPECT_EQ(Contents(plain), "x");
-    EXPECT_EQ(Names(temp.Path()), before);
+    EXPECT_EQ(TestFile::Read(plain), "x");
+    EXPECT_EQ(temp.Files(), before);
 }
 
 TEST(Base_FileSystemHelperTest, ReadOnlyFolderThrowsCleanly)
@@ -211,8 +194,8 @@ TEST(Base_FileSystemHelperTest, ReadOnlyFolderThrowsCleanly)
         EXPECT_THROW(Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(path), 8), std::runtime_error);
     }
     chmod(locked.c_str(), 0700);
-    EXPECT_EQ(Names(locked), std::vector<std::string>{"old.bin"});
-    EXPECT_EQ(Contents(existing), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked), {}), 1);
+    EXPECT_EQ(TestFile::Read(existing), "old");
 }
 
 TEST(Base_FileSystemHelperTest, OnlyRegularFilesExist)

@@ -29,7 +29,6 @@ namespace {
 
 typedef internal::ModelData_BaseVector<float> Normal;
 
-constexpr ModelData_RepresentationMask thePolygonal = 112;
 constexpr double Pi = 3.14159265358979323846;
 constexpr double Tolerance = 1e-12;
 
@@ -75,7 +74,7 @@ ModelData_Part PolyPart(const char* name, const ModelData_PolyVertexSet& shape)
 
 ModelData_PolyVertexSet FirstShape(const ModelData_Part& part)
 {
-    return part.PolyRepresentation(thePolygonal).Get().Element(0);
+    return part.PolyRepresentation(ModelData_PolygonalMask).Get().Element(0);
 }
 
 opencascade::handle<internal::X3DGeometry3D_IndexedFaceSet> FaceSetOf(const ModelData_PolyVertexSet& set)

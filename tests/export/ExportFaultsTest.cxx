@@ -36,7 +36,7 @@ enum class Outcome
 struct WriteCase
 {
     std::string name;
-    std::function<ModelData_Model(const TempFolder&)> model;
+    std::function<ModelData_Model(const TestTempDir&)> model;
     std::function<void(GLTF_Writer&)> configure;
     std::string target;
     Outcome outcome;
@@ -53,7 +53,7 @@ void PrintTo(const WriteCase& c, std::ostream* os)
 void NoSettings(GLTF_Writer&) { }
 void NoCheck(const rapidjson::Document&) { }
 
-ModelData_Model BoxModel(const TempFolder&)
+ModelData_Model BoxModel(const TestTempDir&)
 {
     return MakeModel({MakePart("box", {MakeBoxMesh(1000.0)})});
 }
@@ -112,7 +112,7 @@ ModelData_Appearance Textured(const std::string& path)
     return appearance;
 }
 
-ModelData_Model TexturedPart(const TempFolder& folder, const std::string& imageName, const std::string& bytes)
+ModelData_Model TexturedPart(const TestTempDir& folder, const std::string& imageName, const std::string& bytes)
 {
     std::ofstream(folder.File(imageName), std::ios::binary) << bytes;
     auto part = MakePart("textured", {Triangle(true)});
@@ -160,7 +160,7 @@ std::vector<WriteCase> Cases()
                      NoCheck});
 
     cases.push_back({"StaleInstanceDataIsDropped",
-                     [](const TempFolder&) {
+                     [](const TestTempDir&) {
                          ModelData_Transformation moved;
                          moved.SetTranslationPart(ModelData_Vector(5000, 0, 0));
                          ModelData_Instance empty(ModelData_Part("empty"), "ghost");
@@ -192,14 +192,14 @@ std::vector<WriteCase> Cases()
         return std::vector<ModelData_PolyVertexSet>{MakePolyLines({{ModelData_Point(0, 0, 0)}, {}}), noTriangle};
     };
     cases.push_back({"OnlyShapesWithoutSegmentOrTriangle",
-                     [nothingToDraw](const TempFolder&) { return MakeModel({MakePart("flat", nothingToDraw())}); },
+                     [nothingToDraw](const TestTempDir&) { return MakeModel({MakePart("flat", nothingToDraw())}); },
                      NoSettings,
                      "model.glb",
                      Outcome::Refused,
                      {},
                      NoCheck});
     cases.push_back({"ShapesWithoutSegmentOrTriangleGetNoMesh",
-                     [nothingToDraw](const TempFolder&) {
+                     [nothingToDraw](const TestTempDir&) {
                          return MakeModel({MakePart("flat", nothingToDraw()), MakePart("box", {MakeBoxMesh(1.0)})});
                      },
                      NoSettings,
@@ -209,7 +209,7 @@ std::vector<WriteCase> Cases()
                      [](const rapidjson::Document& json) { EXPECT_EQ(json["meshes"].Size(), 1u); }});
 
     cases.push_back({"DegenerateTrianglesAreWrittenPlainly",
-                     [](const TempFolder&) {
+                     [](const TestTempDir&) {
                          const ModelData_Point corners[] = {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}};
                          ModelData_IndexedTriangleSet degenerate;
                          degenerate.AddCoordinates(corners, 3);
@@ -243,7 +243,7 @@ std::vector<WriteCase> Cases()
                      NoCheck});
 
     cases.push_back({"NoTextureSlotWithoutTextureCoordinates",
-                     [](const TempFolder& folder) {
+                     [](const TestTempDir& folder) {
                          std::ofstream(folder.File("red.png"), std::ios::binary) << MakePng(2, 255, 0, 0);
                          auto part = MakePart("mixed", {Triangle(true), Triangle(false)});
                          part.SetAppearance(Textured(folder.File("red.png")));
@@ -263,7 +263,7 @@ std::vector<WriteCase> Cases()
                      }});
 
     cases.push_back({"TimeOutsideTheCalendarKeepsItsSeconds",
-                     [](const TempFolder&) {
+                     [](const TestTempDir&) {
                          ModelData_PropertyTable properties;
                          properties.Add("when", ModelData_PropertyTable::TimeType{std::numeric_limits<int64_t>::max()});
                          auto part = MakePart("box", {MakeBoxMesh(1.0)});
@@ -280,14 +280,14 @@ std::vector<WriteCase> Cases()
 
     cases.push_back(
         {"NotANumberInExtrasIsNull",
-         [](const TempFolder&) { return PartWithProperty(std::nan("")); },
+         [](const TestTempDir&) { return PartWithProperty(std::nan("")); },
          NoSettings,
          "model.glb",
          Outcome::Written,
          {"model.glb"},
          [](const rapidjson::Document& json) { EXPECT_TRUE(json["nodes"][0]["extras"]["value"].IsNull()); }});
     cases.push_back({"NotANumberInPositionsFailsLoudly",
-                     [](const TempFolder&) {
+                     [](const TestTempDir&) {
                          const ModelData_Point corners[] = {{std::nan(""), 0, 0}, {1, 0, 0}, {0, 1, 0}};
                          ModelData_IndexedTriangleSet triangle;
                          triangle.AddCoordinates(corners, 3);
@@ -300,7 +300,7 @@ std::vector<WriteCase> Cases()
                      NoCheck});
 
     cases.push_back({"NormalsAreWrittenUnitLength",
-                     [](const TempFolder&) {
+                     [](const TestTempDir&) {
                          return TriangleWith({{0, 0, 2}, {0, 0, 3}, {0, 0, 0.5f}}, {});
                      },
                      Plain,
@@ -313,7 +313,7 @@ std::vector<WriteCase> Cases()
                      }});
     for (const auto& [name, settings] : {std::make_pair("Plain", &Plain), std::make_pair("Draco", &NoSettings)}) {
         cases.push_back({std::string("NormalsWithoutDirectionAreLeftOut") + name,
-                         [](const TempFolder&) {
+                         [](const TestTempDir&) {
                              return TriangleWith({{0, 0, 1}, {0, 0, 0}, {NAN, 0, 1}}, {});
                          },
                          settings,
@@ -325,7 +325,7 @@ std::vector<WriteCase> Cases()
                          }});
     }
     cases.push_back({"VertexColoursAreClamped",
-                     [](const TempFolder&) {
+                     [](const TestTempDir&) {
                          return TriangleWith({}, {{2, 0.5f, 0, 1}, {0, -1, 0, 1}, {0, 0, 1, 1.5f}});
                      },
                      Plain,
@@ -359,7 +359,7 @@ std::vector<WriteCase> Cases()
                      NoCheck});
 
     cases.push_back({"FileTextureWithoutPathAddsNoImage",
-                     [](const TempFolder&) {
+                     [](const TestTempDir&) {
                          auto part = MakePart("textured", {Triangle(true)});
                          part.SetAppearance(Textured(""));
                          return MakeModel({part});
@@ -375,7 +375,7 @@ std::vector<WriteCase> Cases()
                      }});
 
     cases.push_back({"EmptyTextureFileAddsNoImage",
-                     [](const TempFolder& folder) { return TexturedPart(folder, "empty.png", ""); },
+                     [](const TestTempDir& folder) { return TexturedPart(folder, "empty.png", ""); },
                      NoSettings,
                      "model.glb",
                      Outcome::Written,
@@ -387,7 +387,7 @@ std::vector<WriteCase> Cases()
                      }});
 
     cases.push_back({"MaterialFactorsStayInRange",
-                     [](const TempFolder&) {
+                     [](const TestTempDir&) {
                          ModelData_Appearance appearance;
                          appearance.Set(ModelData_Color(2.0f, -1.0f, std::nanf(""), 1.0f));
                          auto part = MakePart("loud", {MakeBoxMesh(1.0)});
@@ -406,7 +406,7 @@ std::vector<WriteCase> Cases()
                      }});
 
     cases.push_back({"PngImageDeclaresItsMediaType",
-                     [](const TempFolder& folder) { return TexturedPart(folder, "tex.png", MakePng(2, 0, 0, 255)); },
+                     [](const TestTempDir& folder) { return TexturedPart(folder, "tex.png", MakePng(2, 0, 0, 255)); },
                      NoSettings,
                      "model.glb",
                      Outcome::Written,
@@ -415,7 +415,7 @@ std::vector<WriteCase> Cases()
                          EXPECT_EQ(FirstImageUri(json).rfind("data:image/png;base64,", 0), 0u);
                      }});
     cases.push_back({"JpegImageDeclaresItsMediaType",
-                     [](const TempFolder& folder) {
+                     [](const TestTempDir& folder) {
                          return TexturedPart(folder, "tex.jpg", std::string("\xFF\xD8\xFF\xE0 not a whole image"));
                      },
                      NoSettings,
@@ -427,7 +427,7 @@ std::vector<WriteCase> Cases()
                      },
                      false});
     cases.push_back({"OtherImageBytesKeepTheOctetStreamPrefix",
-                     [](const TempFolder& folder) { return TexturedPart(folder, "tex.bmp", "BM not png"); },
+                     [](const TestTempDir& folder) { return TexturedPart(folder, "tex.bmp", "BM not png"); },
                      NoSettings,
                      "model.glb",
                      Outcome::Written,
@@ -445,7 +445,7 @@ class GLTF_WriterFaultsTest : public testing::TestWithParam<WriteCase>
 TEST_P(GLTF_WriterFaultsTest, GiveTheExpectedFiles)
 {
     const WriteCase& c = GetParam();
-    TempFolder folder;
+    TestTempDir folder;
     const ModelData_Model model = c.model(folder);
     const auto inputs = folder.Files();
     GLTF_Writer writer;

@@ -46,7 +46,7 @@ TEST(GLTF_WriterTest, BRepBoxIsMeshedOnWrite)
 {
     ModelData_Part part("box");
     part.AddRepresentation(ModelData_BRepRepresentation(BRepPrimAPI_MakeBox(1000.0, 2000.0, 3000.0).Shape()));
-    TempFolder folder;
+    TestTempDir folder;
     ASSERT_TRUE(Write(MakeModel({part}), folder.File("box.glb"), false));
 
     const auto json = ReadJson(folder.File("box.glb"));
@@ -58,7 +58,7 @@ TEST(GLTF_WriterTest, BRepBoxIsMeshedOnWrite)
     EXPECT_FLOAT_EQ(position["max"][1].GetFloat(), 2.0f);
     EXPECT_FLOAT_EQ(position["max"][2].GetFloat(), 3.0f);
     // Meshing stays on the caller's part.
-    EXPECT_FALSE(part.PolyRepresentation(112).IsNull());
+    EXPECT_FALSE(part.PolyRepresentation(ModelData_PolygonalMask).IsNull());
     ORBEL_EXPECT_VALID_GLTF({folder.File("box.glb")});
 }
 
@@ -73,7 +73,7 @@ TEST(GLTF_WriterTest, InstancedAssemblySharesTheAccessorsOfItsPart)
     assembly.AddInstance(part, Translation(2000.0, 0.0, 0.0), "second");
     assembly.AddInstance(part, turned, "third");
     for (const bool draco : {false, true}) {
-        TempFolder folder;
+        TestTempDir folder;
         ASSERT_TRUE(Write(MakeModel({assembly}), folder.File("frame.glb"), draco));
 
         const auto json = ReadJson(folder.File("frame.glb"));
@@ -102,7 +102,7 @@ TEST(GLTF_WriterTest, PolylinesBecomeLineSegments)
     const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(1500, -250, 0),
                                        ModelData_Point(1500, 0, 0), ModelData_Point(0, 0, 1000)},
                                       {ModelData_Point(0, 0, 0)}});
-    TempFolder folder;
+    TestTempDir folder;
     ASSERT_TRUE(Write(MakeModel({MakePart("wire", {lines})}), folder.File("wire.gltf")));
 
     const auto json = ReadJson(folder.File("wire.gltf"));
@@ -118,7 +118,7 @@ TEST(GLTF_WriterTest, PolylinesBecomeLineSegments)
 
 TEST(GLTF_WriterTest, ColoursAndATexture)
 {
-    TempFolder folder;
+    TestTempDir folder;
     std::ofstream(folder.File("red.png"), std::ios::binary) << MakePng(4, 255, 0, 0);
 
     const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}};
@@ -180,7 +180,7 @@ TEST(GLTF_WriterTest, ExtrasOfEveryKind)
     part.AddProperties(partProperties);
     ModelData_Assembly root("root");
     root.AddInstance(part, Translation(0, 0, 1), "").AddProperties(instanceProperties);
-    TempFolder folder;
+    TestTempDir folder;
     ASSERT_TRUE(Write(MakeModel({root}), folder.File("tagged.gltf")));
 
     const auto json = ReadJson(folder.File("tagged.gltf"));
@@ -213,7 +213,7 @@ TEST(GLTF_WriterTest, MirroredInstanceKeepsItsFacesOnReadBack)
     pair.AddInstance(MakePart("leaf", {MakeBoxMesh(1000.0)}), mirror, "mirrored");
     const auto model = MakeModel({pair});
     for (const bool draco : {false, true}) {
-        TempFolder folder;
+        TestTempDir folder;
         ASSERT_TRUE(Write(model, folder.File("pair.glb"), draco));
         const auto json = ReadJson(folder.File("pair.glb"));
         EXPECT_FLOAT_EQ(json["nodes"][1]["scale"][0].GetFloat(), -1.0f);
@@ -228,7 +228,7 @@ TEST(GLTF_WriterTest, YUpIsAppliedOncePerWrite)
 {
     const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(0, 0, 1000)}});
     const auto model = MakeModel({MakePart("mast", {lines})});
-    TempFolder folder;
+    TestTempDir folder;
     GLTF_Writer writer;
     writer.Parameters().UseOYAsUpAxis() = true;
     ASSERT_TRUE(writer.Transfer(model));
@@ -263,7 +263,7 @@ TEST(GLTF_WriterTest, NodesOfPartsShapesAndPMI)
     ModelData_Instance placed = root.AddInstance(assembly, Translation(0, 0, 5000), "placed");
     placed.SetPMI(Annotation("note"));
 
-    TempFolder folder;
+    TestTempDir folder;
     GLTF_Writer writer;
     writer.Parameters().WritePMI() = true;
     ASSERT_TRUE(Write(MakeModel({root}), folder.File("pmi.glb"), writer));

@@ -1,6 +1,7 @@
 #ifndef ORBEL_TESTS_EXPORTTESTSUPPORT_HXX
 #define ORBEL_TESTS_EXPORTTESTSUPPORT_HXX
 
+#include "TestFile.hxx"
 #include "TestGltfValidator.hxx"
 #include "TestTempDir.hxx"
 
@@ -28,30 +29,6 @@
 namespace orbel {
 namespace test {
 
-// A fresh folder for the files of one test, removed with everything in it.
-class TempFolder : public TestTempDir
-{
-public:
-    // The names of the files in the folder, sorted.
-    std::vector<std::string> Files() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(Path())) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
-
-inline std::string ReadBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 inline uint32_t ReadUint32(const std::string& bytes, size_t offset)
 {
     uint32_t value = 0;
@@ -64,7 +41,7 @@ inline uint32_t ReadUint32(const std::string& bytes, size_t offset)
 // The JSON text of a .gltf file, or the JSON chunk of a .glb file.
 inline std::string JsonText(const std::string& path)
 {
-    const std::string bytes = ReadBytes(path);
+    const std::string bytes = TestFile::Read(path);
     if (bytes.compare(0, 4, "glTF") != 0) {
         return bytes;
     }

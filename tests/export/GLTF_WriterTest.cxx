@@ -26,7 +26,7 @@ ModelData_Model BoxModel()
 
 bool IsGlb(const std::string& path)
 {
-    return ReadBytes(path).compare(0, 4, "glTF") == 0;
+    return TestFile::Read(path).compare(0, 4, "glTF") == 0;
 }
 
 // Captures what the module logs while it lives.
@@ -65,7 +65,7 @@ class GLTF_WriterFormatTest : public testing::TestWithParam<FormatCase>
 TEST_P(GLTF_WriterFormatTest, TargetExtensionChoosesTheFiles)
 {
     const FormatCase& c = GetParam();
-    TempFolder folder;
+    TestTempDir folder;
     GLTF_Writer writer;
     writer.Parameters().GLTFFormat() = c.formatBefore;
     ASSERT_TRUE(Write(BoxModel(), folder.File(c.target), writer));
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GLTF_WriterTest, BufferAndGeneratorOfEachFormat)
 {
-    TempFolder folder;
+    TestTempDir folder;
     ASSERT_TRUE(Write(BoxModel(), folder.File("model.gltf")));
     ASSERT_TRUE(Write(BoxModel(), folder.File("model.glb")));
 
@@ -117,7 +117,7 @@ TEST(GLTF_WriterTest, BufferAndGeneratorOfEachFormat)
 
 TEST(GLTF_WriterTest, WriteFileBeforeTransferWritesNothingButSetsTheFormat)
 {
-    TempFolder folder;
+    TestTempDir folder;
     GLTF_Writer writer;
     EXPECT_FALSE(writer.WriteFile(Base_UTF16String(folder.File("model.gltf").c_str())));
     EXPECT_TRUE(folder.Files().empty());
@@ -126,7 +126,7 @@ TEST(GLTF_WriterTest, WriteFileBeforeTransferWritesNothingButSetsTheFormat)
 
 TEST(GLTF_WriterTest, EmptyTransferKeepsTheEarlierModel)
 {
-    TempFolder folder;
+    TestTempDir folder;
     GLTF_Writer writer;
     ASSERT_TRUE(writer.Transfer(BoxModel()));
     EXPECT_FALSE(writer.Transfer(ModelData_Model()));
@@ -146,7 +146,7 @@ TEST(GLTF_WriterTest, ParametersAreSharedByCopies)
 
 TEST(GLTF_WriterTest, DracoIsDeclaredEvenWithoutTriangles)
 {
-    TempFolder folder;
+    TestTempDir folder;
     const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(1000, 0, 0)}});
     ASSERT_TRUE(Write(MakeModel({MakePart("wire", {lines})}), folder.File("wire.glb")));
 
@@ -161,7 +161,7 @@ TEST(GLTF_WriterTest, DracoIsDeclaredEvenWithoutTriangles)
 
 TEST(GLTF_WriterTest, CancellationDuringTheLastPartWritesNothing)
 {
-    TempFolder folder;
+    TestTempDir folder;
     GLTF_Writer writer;
     const Base_ProgressStatus status = writer.ProgressStatus();
     // Cancelled once the only part has been worked, after the check before it.
@@ -177,7 +177,7 @@ TEST(GLTF_WriterTest, CancellationDuringTheLastPartWritesNothing)
 
 TEST(GLTF_WriterTest, TargetThatIsAFolderIsLoggedAndFails)
 {
-    TempFolder folder;
+    TestTempDir folder;
     std::filesystem::create_directory(folder.File("model.glb"));
     LogCapture log;
     EXPECT_FALSE(Write(BoxModel(), folder.File("model.glb")));
@@ -188,7 +188,7 @@ TEST(GLTF_WriterTest, TargetThatIsAFolderIsLoggedAndFails)
 
 TEST(GLTF_WriterTest, SecondFileThatCannotBeMappedLeavesTheFirst)
 {
-    TempFolder folder;
+    TestTempDir folder;
     std::filesystem::create_directory(folder.File("model.gltf"));
     LogCapture log;
     EXPECT_FALSE(Write(BoxModel(), folder.File("model.gltf")));
@@ -199,7 +199,7 @@ TEST(GLTF_WriterTest, SecondFileThatCannotBeMappedLeavesTheFirst)
 
 TEST(GLTF_WriterTest, FolderUnderARegularFileFailsWithoutMessage)
 {
-    TempFolder folder;
+    TestTempDir folder;
     std::ofstream(folder.File("plain")) << "not a folder";
     LogCapture log;
     EXPECT_FALSE(Write(BoxModel(), folder.File("plain/model.glb")));

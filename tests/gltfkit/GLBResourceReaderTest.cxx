@@ -5,7 +5,7 @@
 
 #include "KitMemoryStreams.hxx"
 #include "KitTestSupport.hxx"
-#include "TestCorpusFolder.hxx"
+#include "TestCorpus.hxx"
 
 #include <gtest/gtest.h>
 
@@ -154,18 +154,12 @@ TEST(GLBResourceReaderTest, FirstBufferWithoutUriReadsTheBinaryChunk)
 
 TEST(GLBResourceReaderTest, EveryCorpusGlbReadsAndDeserializes)
 {
-    const std::filesystem::path corpus = TestCorpusFolder();
-    if (!std::filesystem::is_directory(corpus)) {
-        GTEST_SKIP() << "no corpus at " << corpus;
-    }
+    ORBEL_SKIP_WITHOUT_CORPUS();
     int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
-        if (entry.path().extension() != ".glb") {
-            continue;
-        }
-        SCOPED_TRACE(entry.path().string());
+    for (const auto& file : TestCorpus::Files({".glb"})) {
+        SCOPED_TRACE(file.string());
         ++files;
-        auto stream = std::make_shared<std::ifstream>(entry.path(), std::ios::binary);
+        auto stream = std::make_shared<std::ifstream>(file, std::ios::binary);
         const GLBResourceReader reader(std::make_shared<KitTest::MemoryStreamReader>(), stream);
         const Document document = Deserialize(reader.GetJson(), KHR::GetKHRExtensionDeserializer());
         for (const BufferView& view : document.bufferViews) {

@@ -159,7 +159,7 @@ TEST(GLTF_ReaderTest, GeometryFromEightThreadsEqualsOneThread)
     for (size_t t = 0; t < 8; ++t) {
         threads.emplace_back([&parts, t] {
             for (size_t i = 0; i < parts.size(); ++i) {
-                parts[(i + t) % parts.size()].PolyRepresentation(112).Get();
+                parts[(i + t) % parts.size()].PolyRepresentation(ModelData_PolygonalMask).Get();
             }
         });
     }

@@ -20,9 +20,6 @@ namespace {
 
 using Microsoft::glTF::AppendIdPolicy;
 
-// The representation mask that asks a part for its polygonal representation.
-const ModelData_RepresentationMask PolygonalRepresentationMask = 112;
-
 template <class T, class... Args>
 std::shared_ptr<T> MakeShared(Args&&... args)
 {
@@ -204,7 +201,7 @@ void GLTFModelWG_SceneGraphConverter::ConvertPMI(const ModelData_SceneGraphEleme
 
 void GLTFModelWG_SceneGraphConverter::ConvertPMIPart(const ModelData_Part& part)
 {
-    const ModelData_PolyRepresentation representation = part.PolyRepresentation(PolygonalRepresentationMask);
+    const ModelData_PolyRepresentation representation = part.PolyRepresentation(ModelData_PolygonalMask);
     const ModelData_PolyShapeList shapes = representation.Get();
     if (shapes.Size() == 0) {
         return;
