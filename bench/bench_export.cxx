@@ -9,6 +9,9 @@
 #include "ProcessStatus.hxx"
 #include "TestTempDir.hxx"
 
+#include "GLTFBase_Constants.hxx"
+#include "GLTFModelWG_ITSConverter.hxx"
+
 #include <GLTF_Writer.hxx>
 
 #include <ModelData_Assembly.hxx>
@@ -22,8 +25,6 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 
 #include <benchmark/benchmark.h>
-#include <draco/compression/encode.h>
-#include <draco/mesh/mesh.h>
 
 #include <malloc.h>
 
@@ -47,6 +48,7 @@ const int64_t QuickCadTriangles = 100000;
 const int64_t SmallAssembly = 10000;
 const int64_t LargeAssembly = 1000000;
 const double MillimetresPerMetre = 1000.0;
+const double LengthDivisor = internal::GLTFBase_Constants::LengthFactor;
 
 // The benchmarks' wavy grid in model units: a metre square, in millimetres.
 struct Grid
@@ -248,41 +250,14 @@ void BM_WriteBRepAssembly(benchmark::State& state)
     RunWrite(state, BRepModel, true, std::string("brep") + Extension(state.range(0)), state.range(1));
 }
 
-// Draco's own encoder on one grid at the writer's settings, optionally with the
-// two de-duplications the writer runs before encoding.
-bool EncodeWithDraco(const Grid& grid, bool deduplicate)
+// Draco's own encoder on the Draco mesh the writer builds for one set, at the
+// writer's settings.
+bool EncodeWithDraco(const internal::GLTFModelWG_ITSConverter::FaceSet& faceSet)
 {
-    draco::Mesh mesh;
-    const size_t triangles = grid.indices.size() / 3;
-    for (size_t t = 0; t < triangles; ++t) {
-        mesh.SetFace(draco::FaceIndex(static_cast<uint32_t>(t)),
-                     {draco::PointIndex(grid.indices[3 * t]), draco::PointIndex(grid.indices[3 * t + 1]),
-                      draco::PointIndex(grid.indices[3 * t + 2])});
-    }
-    draco::PointAttribute position;
-    position.Init(draco::GeometryAttribute::POSITION, 3, draco::DT_FLOAT32, false, 0);
-    draco::PointAttribute normal;
-    normal.Init(draco::GeometryAttribute::NORMAL, 3, draco::DT_FLOAT32, false, 0);
-    auto* positions = mesh.attribute(mesh.AddAttribute(position, true, static_cast<uint32_t>(grid.points.size())));
-    auto* normals = mesh.attribute(mesh.AddAttribute(normal, true, static_cast<uint32_t>(grid.points.size())));
-    for (size_t i = 0; i < grid.points.size(); ++i) {
-        const float p[] = {static_cast<float>(grid.points[i].X() / 1000.0),
-                           static_cast<float>(grid.points[i].Y() / 1000.0),
-                           static_cast<float>(grid.points[i].Z() / 1000.0)};
-        const float v[] = {grid.normals[i].X(), grid.normals[i].Y(), grid.normals[i].Z()};
-        positions->SetAttributeValue(draco::AttributeValueIndex(static_cast<uint32_t>(i)), p);
-        normals->SetAttributeValue(draco::AttributeValueIndex(static_cast<uint32_t>(i)), v);
-    }
-    mesh.set_num_points(static_cast<uint32_t>(grid.points.size()));
-    if (deduplicate) {
-        mesh.DeduplicateAttributeValues();
-        mesh.DeduplicatePointIds();
-    }
+    const auto mesh = internal::GLTFModelWG_ITSConverter::BuildDracoMesh(faceSet, LengthDivisor);
     draco::Encoder encoder;
-    encoder.SetTrackEncodedProperties(true);
-    encoder.SetSpeedOptions(0, 0);
     draco::EncoderBuffer buffer;
-    if (!encoder.EncodeMeshToBuffer(mesh, &buffer).ok()) {
+    if (!mesh || !internal::GLTFModelWG_ITSConverter::EncodeDracoMesh(*mesh, encoder, buffer).ok()) {
         return false;
     }
     benchmark::DoNotOptimize(buffer.data());
@@ -290,14 +265,16 @@ bool EncodeWithDraco(const Grid& grid, bool deduplicate)
 }
 
 // Draco's own encoder on the sets of BM_WriteMesh's model of range(0) triangles in
-// range(1) sets, one after the other in one thread; de-duplicated where range(2).
+// range(1) sets, one after the other in one thread.
 void BM_DracoEncoder(benchmark::State& state)
 {
-    const std::vector<Grid> faces = Faces(state.range(0), state.range(1));
-    const bool deduplicate = state.range(2) != 0;
+    std::vector<internal::GLTFModelWG_ITSConverter::FaceSet> faceSets;
+    for (const Grid& face : Faces(state.range(0), state.range(1))) {
+        faceSets.push_back(internal::GLTFModelWG_ITSConverter::FlatFaceSet(face.TriangleSet()));
+    }
     for (auto _ : state) {
-        for (const Grid& face : faces) {
-            if (!EncodeWithDraco(face, deduplicate)) {
+        for (const auto& faceSet : faceSets) {
+            if (!EncodeWithDraco(faceSet)) {
                 state.SkipWithError("Draco could not encode the grid");
                 return;
             }
@@ -361,18 +338,6 @@ void SizeArguments(benchmark::internal::Benchmark* b)
     }
 }
 
-// Both de-duplications for the single sets, the writer's for the CAD-like model.
-void DracoArguments(benchmark::internal::Benchmark* b)
-{
-    for (const auto& [triangles, faces] : Meshes()) {
-        for (const int64_t deduplicate : {0, 1}) {
-            if (faces == 1 || deduplicate) {
-                b->Args({triangles, faces, deduplicate});
-            }
-        }
-    }
-}
-
 void FormatArguments(benchmark::internal::Benchmark* b)
 {
     for (const int64_t glb : {1, 0}) {
@@ -404,8 +369,8 @@ BENCHMARK(BM_WriteMesh)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_DracoEncoder)
-    ->Apply(DracoArguments)
-    ->ArgNames({"triangles", "faces", "dedup"})
+    ->Apply(SizeArguments)
+    ->ArgNames({"triangles", "faces"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_CopyOutput)

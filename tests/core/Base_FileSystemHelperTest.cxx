@@ -114,12 +114,9 @@ TEST(Base_FileSystemHelperTest, ReadOnlyFolderThrowsCleanly)
         GTEST_SKIP() << "permissions do not bind the superuser";
     }
     const TestTempDir temp;
-    const std::filesystem::path locked = temp.Path() / "locked";
-    std::filesystem::create_directory(locked);
-    chmod(locked.c_str(), 0500);
+    const std::filesystem::path locked = temp.ReadOnlyFolder("locked");
     EXPECT_THROW(Base_FileSystemHelper::MapFileForWrite(Base_UTF16String((locked / "out.bin").string()), 8),
                  std::runtime_error);
-    chmod(locked.c_str(), 0700);
     EXPECT_TRUE(std::filesystem::is_empty(locked));
 }
 

@@ -16,7 +16,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -114,7 +113,7 @@ ModelData_Appearance Textured(const std::string& path)
 
 ModelData_Model TexturedPart(const TestTempDir& folder, const std::string& imageName, const std::string& bytes)
 {
-    std::ofstream(folder.File(imageName), std::ios::binary) << bytes;
+    folder.Write(imageName, bytes);
     auto part = MakePart("textured", {Triangle(true)});
     part.SetAppearance(Textured(folder.File(imageName)));
     return MakeModel({part});
@@ -244,7 +243,7 @@ std::vector<WriteCase> Cases()
 
     cases.push_back({"NoTextureSlotWithoutTextureCoordinates",
                      [](const TestTempDir& folder) {
-                         std::ofstream(folder.File("red.png"), std::ios::binary) << MakePng(2, 255, 0, 0);
+                         folder.Write("red.png", MakePng(2, 255, 0, 0));
                          auto part = MakePart("mixed", {Triangle(true), Triangle(false)});
                          part.SetAppearance(Textured(folder.File("red.png")));
                          return MakeModel({part});

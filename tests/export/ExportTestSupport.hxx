@@ -15,12 +15,9 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,31 +25,10 @@
 namespace orbel {
 namespace test {
 
-inline uint32_t ReadUint32(const std::string& bytes, size_t offset)
-{
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes.at(offset + i))) << (8 * i);
-    }
-    return value;
-}
-
-// The JSON text of a .gltf file, or the JSON chunk of a .glb file.
-inline std::string JsonText(const std::string& path)
-{
-    const std::string bytes = TestFile::Read(path);
-    if (bytes.compare(0, 4, "glTF") != 0) {
-        return bytes;
-    }
-    const size_t headerLength = 12;
-    const size_t chunkHeaderLength = 8;
-    return bytes.substr(headerLength + chunkHeaderLength, ReadUint32(bytes, headerLength));
-}
-
 inline rapidjson::Document ReadJson(const std::string& path)
 {
     rapidjson::Document document;
-    document.Parse(JsonText(path).c_str());
+    document.Parse(TestFile::JsonText(path).c_str());
     return document;
 }
 

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -111,8 +110,8 @@ TEST(GLTF_WriterTest, BufferAndGeneratorOfEachFormat)
         EXPECT_EQ(generator.back(), ')') << generator;
     }
     // The pretty form, indented by four blanks, also inside the GLB.
-    EXPECT_NE(JsonText(folder.File("model.gltf")).find("\n    \"asset\""), std::string::npos);
-    EXPECT_NE(JsonText(folder.File("model.glb")).find("\n    \"asset\""), std::string::npos);
+    EXPECT_NE(TestFile::JsonText(folder.File("model.gltf")).find("\n    \"asset\""), std::string::npos);
+    EXPECT_NE(TestFile::JsonText(folder.File("model.glb")).find("\n    \"asset\""), std::string::npos);
 }
 
 TEST(GLTF_WriterTest, WriteFileBeforeTransferWritesNothingButSetsTheFormat)
@@ -197,10 +196,22 @@ TEST(GLTF_WriterTest, SecondFileThatCannotBeMappedLeavesTheFirst)
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("model.bin")));
 }
 
+// The buffer file is written before the JSON file that names it.
+TEST(GLTF_WriterTest, BufferFileThatCannotBeMappedStopsBeforeTheJson)
+{
+    TestTempDir folder;
+    std::filesystem::create_directory(folder.File("model.bin"));
+    LogCapture log;
+    EXPECT_FALSE(Write(BoxModel(), folder.File("model.gltf")));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(folder.File("model.bin") + " with size: "), std::string::npos);
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"model.bin"});
+}
+
 TEST(GLTF_WriterTest, FolderUnderARegularFileFailsWithoutMessage)
 {
     TestTempDir folder;
-    std::ofstream(folder.File("plain")) << "not a folder";
+    folder.Write("plain", "not a folder");
     LogCapture log;
     EXPECT_FALSE(Write(BoxModel(), folder.File("plain/model.glb")));
     EXPECT_TRUE(log.lines.empty());
