@@ -2,6 +2,7 @@
 #define ORBEL_TESTS_EXPORTTESTSUPPORT_HXX
 
 #include "TestFile.hxx"
+#include "TestGltfValidator.hxx"
 #include "TestTempDir.hxx"
 
 #include <GLTF_Writer.hxx>
@@ -31,68 +32,6 @@ inline rapidjson::Document ReadJson(const std::string& path)
     document.Parse(TestFile::JsonText(path).c_str());
     return document;
 }
-
-// What the glTF validator said about a set of files.
-struct ValidationReport
-{
-    bool available = false;
-    int errors = 0;
-    int warnings = 0;
-    std::string output;
-};
-
-inline ValidationReport ValidateGltf(const std::vector<std::string>& files)
-{
-    const int notInstalled = 3;
-    std::string command = "node '" ORBEL_SOURCE_DIR "/scripts/validate-gltf'";
-    for (const auto& file : files) {
-        command += " '" + file + "'";
-    }
-    command += " 2>&1";
-    ValidationReport report;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        report.output = "cannot run node";
-        return report;
-    }
-    char buffer[4096];
-    while (fgets(buffer, sizeof buffer, pipe)) {
-        report.output += buffer;
-    }
-    const int status = pclose(pipe);
-    const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    report.available = exitCode == 0 || exitCode == 1;
-    if (!report.available && exitCode != notInstalled) {
-        report.output = "the glTF validator could not run: " + report.output;
-    }
-    std::istringstream lines(report.output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        int errors = 0;
-        int warnings = 0;
-        const auto colon = line.rfind(": ");
-        if (line.rfind("    ", 0) != 0 && colon != std::string::npos &&
-            std::sscanf(line.c_str() + colon + 2, "%d errors, %d warnings", &errors, &warnings) == 2) {
-            report.errors += errors;
-            report.warnings += warnings;
-        }
-    }
-    return report;
-}
-
-// Every written file must be valid glTF 2.0; warnings are shown, not failed.
-// Skips the rest of the test when the validator is not installed.
-#define ORBEL_EXPECT_VALID_GLTF(...)                                                                                   \
-    do {                                                                                                               \
-        const auto validation = ::orbel::test::ValidateGltf(__VA_ARGS__);                                              \
-        if (!validation.available) {                                                                                   \
-            GTEST_SKIP() << "glTF validator unavailable, conformance not checked: " << validation.output;              \
-        }                                                                                                              \
-        EXPECT_EQ(validation.errors, 0) << validation.output;                                                          \
-        if (validation.warnings > 0) {                                                                                 \
-            std::cout << validation.output;                                                                            \
-        }                                                                                                              \
-    } while (false)
 
 // An axis-aligned box of the given size, 8 shared corners and 12 triangles,
 // faces turned outwards.
