@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,7 @@ using Format = GLTF_WriterParameters::GLTFFormatType;
 
 ModelData_Model BoxModel()
 {
-    return MakeModel({MakePart("box", {MakeBoxMesh(1000.0)})});
+    return MakeModel({TestPolyPart("box", {MakeBoxMesh(1000.0)})});
 }
 
 bool IsGlb(const std::string& path)
@@ -96,8 +95,8 @@ TEST(GLTF_WriterTest, BufferAndGeneratorOfEachFormat)
         EXPECT_EQ(generator.back(), ')') << generator;
     }
     // The pretty form, indented by four blanks, also inside the GLB.
-    EXPECT_NE(JsonText(folder.File("model.gltf")).find("\n    \"asset\""), std::string::npos);
-    EXPECT_NE(JsonText(folder.File("model.glb")).find("\n    \"asset\""), std::string::npos);
+    EXPECT_NE(TestFile::JsonText(folder.File("model.gltf")).find("\n    \"asset\""), std::string::npos);
+    EXPECT_NE(TestFile::JsonText(folder.File("model.glb")).find("\n    \"asset\""), std::string::npos);
 }
 
 TEST(GLTF_WriterTest, WriteFileBeforeTransferWritesNothingButSetsTheFormat)
@@ -133,7 +132,7 @@ TEST(GLTF_WriterTest, DracoIsDeclaredEvenWithoutTriangles)
 {
     TestTempDir folder;
     const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(1000, 0, 0)}});
-    ASSERT_TRUE(Write(MakeModel({MakePart("wire", {lines})}), folder.File("wire.glb")));
+    ASSERT_TRUE(Write(MakeModel({TestPolyPart("wire", {lines})}), folder.File("wire.glb")));
 
     const auto json = ReadJson(folder.File("wire.glb"));
     for (const char* member : {"extensionsUsed", "extensionsRequired"}) {
@@ -183,10 +182,22 @@ TEST(GLTF_WriterTest, SecondFileThatCannotBeMappedLeavesTheFirst)
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("model.bin")));
 }
 
+// The buffer file is written before the JSON file that names it.
+TEST(GLTF_WriterTest, BufferFileThatCannotBeMappedStopsBeforeTheJson)
+{
+    TestTempDir folder;
+    std::filesystem::create_directory(folder.File("model.bin"));
+    TestLogCapture log;
+    EXPECT_FALSE(Write(BoxModel(), folder.File("model.gltf")));
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_NE(log.entries[0].message.find(folder.File("model.bin") + " with size: "), std::string::npos);
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"model.bin"});
+}
+
 TEST(GLTF_WriterTest, FolderUnderARegularFileFailsWithoutMessage)
 {
     TestTempDir folder;
-    std::ofstream(folder.File("plain")) << "not a folder";
+    folder.Write("plain", "not a folder");
     TestLogCapture log;
     EXPECT_FALSE(Write(BoxModel(), folder.File("plain/model.glb")));
     EXPECT_TRUE(log.entries.empty());

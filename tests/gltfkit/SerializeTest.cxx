@@ -1,6 +1,7 @@
 #include <gltfkit/AttributeSemantics.hxx>
 #include <gltfkit/BufferBuilder.hxx>
 #include <gltfkit/Deserialize.hxx>
+#include <gltfkit/GLBLayout.hxx>
 #include <gltfkit/GLBResourceReader.hxx>
 #include <gltfkit/GLBResourceWriter.hxx>
 #include <gltfkit/GLTFException.hxx>
@@ -323,17 +324,17 @@ TEST(SerializeTest, BuiltGlbReadsBack)
     const std::string glb = streams->Text("model.glb");
     uint32_t header[5];
     std::memcpy(header, glb.data(), sizeof(header));
-    EXPECT_EQ(header[0], 0x46546C67u);
-    EXPECT_EQ(header[1], 2u);
+    EXPECT_EQ(header[0], GLBLayout::Magic);
+    EXPECT_EQ(header[1], GLBLayout::Version);
     EXPECT_EQ(header[2], glb.size());
-    EXPECT_EQ(header[3] % 4, 0u);
-    EXPECT_EQ(header[4], 0x4E4F534Au);
+    EXPECT_EQ(header[3] % GLBLayout::ChunkAlignment, 0u);
+    EXPECT_EQ(header[4], GLBLayout::ChunkTypeJson);
     uint32_t binary[2];
-    std::memcpy(binary, glb.data() + 20 + header[3], sizeof(binary));
-    EXPECT_EQ(binary[1], 0x004E4942u);
-    EXPECT_EQ(28 + header[3] + binary[0], glb.size());
+    std::memcpy(binary, glb.data() + GLBLayout::JsonDataOffset + header[3], sizeof(binary));
+    EXPECT_EQ(binary[1], GLBLayout::ChunkTypeBin);
+    EXPECT_EQ(GLBLayout::JsonDataOffset + GLBLayout::ChunkHeaderSize + header[3] + binary[0], glb.size());
     EXPECT_EQ(binary[0], 52u); // 12 index bytes, 1 raw byte, 3 zero bytes, 36 vertex bytes
-    EXPECT_EQ(binary[0] % 4, 0u);
+    EXPECT_EQ(binary[0] % GLBLayout::ChunkAlignment, 0u);
 
     const GLBResourceReader reader(nullptr, std::make_shared<std::istringstream>(glb));
     const Document read = ReadJson(reader.GetJson());
