@@ -1,5 +1,7 @@
 #include "ModelData_PolyRepresentationImpl.hxx"
 
+#include "Base_FailureBoundary.hxx"
+
 #include <stdexcept>
 #include <utility>
 
@@ -9,7 +11,7 @@ namespace internal {
 void ModelData_PolyRepresentationImpl::Provider::Feed(ModelData_PolyRepresentation& representation) const
 {
     // Producing changes the provider's own state, not the caller's view of it.
-    const_cast<Provider*>(this)->Produce(representation);
+    Base_FailureBoundary::Run([&] { const_cast<Provider*>(this)->Produce(representation); });
 }
 
 Base_TypeId ModelData_PolyRepresentationImpl::TypeId() const
