@@ -199,25 +199,49 @@ TEST(GLTFModelG_ProductStructureConverterTest, NodeSharedByManyParentsIsNotCopie
     EXPECT_FALSE(parts[0].Properties().IsNull());
 }
 
-TEST(GLTFModelG_ProductStructureConverterTest, FlatSceneBeyondTheRevisitCapReads)
+TEST(GLTFModelG_ProductStructureConverterTest, OnlyRevisitsCountAgainstTheCap)
 {
-    // First visits do not count against the cap: more sibling nodes than it allows
-    // are read, the last one with a part.
-    const size_t siblings = internal::GLTFModelG_ProductStructureConverter::MaxNodeRevisits + 1;
-    std::string nodes = R"([{"children":[)";
-    for (size_t i = 1; i <= siblings; ++i) {
-        nodes += std::to_string(i) + (i < siblings ? "," : "]}");
-    }
-    nodes.reserve(nodes.size() + 3 * siblings + 16);
-    for (size_t i = 1; i < siblings; ++i) {
-        nodes += ",{}";
-    }
-    nodes += R"(,{"mesh":0}])";
+    // A flat row of siblings, the last with a mesh, beside a subtree of one node and
+    // its leaves that many parents share: each parent after the first revisits the
+    // subtree. With the parents chosen so, the revisits come to exactly the cap,
+    // while all visits together exceed it; naming one leaf once more goes past it.
+    using Converter = internal::GLTFModelG_ProductStructureConverter;
+    constexpr size_t Siblings = 200000;
+    constexpr size_t Leaves = 999;
+    constexpr size_t Parents = Converter::MaxNodeRevisits / (Leaves + 1) + 1;
+    static_assert((Parents - 1) * (Leaves + 1) == Converter::MaxNodeRevisits, "revisits must meet the cap");
+    static_assert(Siblings + Parents + Leaves + (Parents - 1) * (Leaves + 1) > Converter::MaxNodeRevisits,
+                  "all visits must exceed the cap");
+    const size_t shared = 1 + Parents;
+    const size_t firstLeaf = shared + 1;
+    const size_t firstSibling = firstLeaf + Leaves;
+    const auto list = [](size_t first, size_t count) {
+        std::string text;
+        for (size_t i = first; i < first + count; ++i) {
+            text += (text.empty() ? "" : ",") + std::to_string(i);
+        }
+        return text;
+    };
+    const auto scene = [&](bool extraRevisit) {
+        std::string nodes = R"([{"children":[)" + list(1, Parents) + "," + list(firstSibling, Siblings) +
+            (extraRevisit ? "," + std::to_string(firstLeaf) : "") + "]}";
+        for (size_t i = 0; i < Parents; ++i) {
+            nodes += R"(,{"children":[)" + std::to_string(shared) + "]}";
+        }
+        nodes += R"(,{"children":[)" + list(firstLeaf, Leaves) + "]}";
+        for (size_t i = 0; i + 1 < Leaves + Siblings; ++i) {
+            nodes += ",{}";
+        }
+        return TriangleWithNodes(nodes + R"(,{"mesh":0}])").Text();
+    };
     TestTempDir dir;
-    ReadResult result;
-    Read(dir.Write("m.gltf", TriangleWithNodes(nodes).Text()), result);
-    ASSERT_TRUE(result.transferred);
-    EXPECT_EQ(Parts(result.model).size(), 1u);
+    ReadResult atTheCap;
+    Read(dir.Write("cap.gltf", scene(false)), atTheCap);
+    ASSERT_TRUE(atTheCap.transferred);
+    EXPECT_EQ(Parts(atTheCap.model).size(), 1u);
+
+    ReadResult pastTheCap;
+    EXPECT_THROW(Read(dir.Write("past.gltf", scene(true)), pastTheCap), Microsoft::glTF::GLTFException);
 }
 
 TEST(GLTFModelG_ProductStructureConverterTest, RefusedGraphKeepsWhatWasAddedBefore)
