@@ -6,7 +6,7 @@
 
 #include "TestByteBuffer.hxx"
 #include "TestFile.hxx"
-#include "TestGlbBuilder.hxx"
+#include "TestPolyPart.hxx"
 
 #include <GLTF_Writer.hxx>
 
@@ -19,10 +19,11 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PropertyTable.hxx>
 
+#include <gltfkit/GLBLayout.hxx>
+
 #include <BRepPrimAPI_MakeBox.hxx>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -56,28 +57,17 @@ ModelData_PolyLineSet Zigzag()
     return lines;
 }
 
-ModelData_Part PolyPart(const char* name, const std::vector<ModelData_PolyVertexSet>& shapes)
-{
-    ModelData_Part part{Base_UTF16String(name)};
-    ModelData_PolyRepresentation representation;
-    for (const auto& shape : shapes) {
-        representation.Add(shape);
-    }
-    part.AddRepresentation(representation);
-    return part;
-}
-
 ModelData_Model OnePart()
 {
     ModelData_Model model;
-    model.AddRoot(PolyPart("tetrahedron", {Tetrahedron(100.0)}));
+    model.AddRoot(TestPolyPart("tetrahedron", {Tetrahedron(100.0)}));
     return model;
 }
 
 // A part placed twice (moved, then turned), a line part and properties of each kind.
 ModelData_Model Assembly()
 {
-    ModelData_Part shared = PolyPart("shared", {Tetrahedron(10.0)});
+    ModelData_Part shared = TestPolyPart("shared", {Tetrahedron(10.0)});
     ModelData_Appearance red;
     red.Set(ModelData_Color(0.8f, 0.1f, 0.1f, 1.0f));
     shared.SetAppearance(red);
@@ -99,7 +89,7 @@ ModelData_Model Assembly()
     ModelData_Assembly root("root");
     root.AddInstance(shared, moved, "moved");
     root.AddInstance(shared, turned, "turned");
-    root.AddInstance(PolyPart("lines", {Zigzag()}), ModelData_Transformation(), "lines");
+    root.AddInstance(TestPolyPart("lines", {Zigzag()}), ModelData_Transformation(), "lines");
     ModelData_Model model;
     model.AddRoot(root);
     return model;
@@ -122,16 +112,6 @@ void WriteModel(const ModelData_Model& model, const std::filesystem::path& file,
     if (!writer.Transfer(model) || !writer.WriteFile(Base_UTF16String(file.string().c_str()))) {
         throw std::runtime_error("cannot write " + file.string());
     }
-}
-
-// The JSON chunk of a GLB container as our writer lays it out.
-std::string JsonChunk(const std::string& glb)
-{
-    const size_t chunkLengthOffset = 12;
-    const size_t chunkDataOffset = 20;
-    uint32_t length = 0;
-    std::memcpy(&length, glb.data() + chunkLengthOffset, sizeof(length));
-    return glb.substr(chunkDataOffset, length);
 }
 
 // One triangle: three float positions and three unsigned short indices.
@@ -225,12 +205,13 @@ void WriteSeeds(const std::filesystem::path& folder)
         WriteModel(model, json / (std::string(name) + ".gltf"), false);
         std::filesystem::remove(json / (std::string(name) + ".bin"));
         TestFile::Write(json / (std::string(name) + "-draco.gltf"),
-                        JsonChunk(TestFile::Read(glb / (std::string(name) + "-draco.glb"))));
+                        TestFile::JsonText(glb / (std::string(name) + "-draco.glb")));
     }
     for (const HandWritten& document : HandWrittenDocuments()) {
         TestFile::Write(json / (std::string(document.name) + ".gltf"), document.json);
-        TestFile::Write(glb / (std::string(document.name) + ".glb"),
-                        TestGlbBuilder::Build(document.json, document.binary ? Triangle().Bytes() : std::string()));
+        TestFile::Write(
+            glb / (std::string(document.name) + ".glb"),
+            Microsoft::glTF::GLBLayout::Assemble(document.json, document.binary ? Triangle().Bytes() : std::string()));
     }
 }
 

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,7 @@ using Format = GLTF_WriterParameters::GLTFFormatType;
 
 ModelData_Model BoxModel()
 {
-    return MakeModel({MakePart("box", {MakeBoxMesh(1000.0)})});
+    return MakeModel({TestPolyPart("box", {MakeBoxMesh(1000.0)})});
 }
 
 bool IsGlb(const std::string& path)
@@ -111,8 +110,8 @@ TEST(GLTF_WriterTest, BufferAndGeneratorOfEachFormat)
         EXPECT_EQ(generator.back(), ')') << generator;
     }
     // The pretty form, indented by four blanks, also inside the GLB.
-    EXPECT_NE(JsonText(folder.File("model.gltf")).find("\n    \"asset\""), std::string::npos);
-    EXPECT_NE(JsonText(folder.File("model.glb")).find("\n    \"asset\""), std::string::npos);
+    EXPECT_NE(TestFile::JsonText(folder.File("model.gltf")).find("\n    \"asset\""), std::string::npos);
+    EXPECT_NE(TestFile::JsonText(folder.File("model.glb")).find("\n    \"asset\""), std::string::npos);
 }
 
 TEST(GLTF_WriterTest, WriteFileBeforeTransferWritesNothingButSetsTheFormat)
@@ -148,7 +147,7 @@ TEST(GLTF_WriterTest, DracoIsDeclaredEvenWithoutTriangles)
 {
     TestTempDir folder;
     const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(1000, 0, 0)}});
-    ASSERT_TRUE(Write(MakeModel({MakePart("wire", {lines})}), folder.File("wire.glb")));
+    ASSERT_TRUE(Write(MakeModel({TestPolyPart("wire", {lines})}), folder.File("wire.glb")));
 
     const auto json = ReadJson(folder.File("wire.glb"));
     for (const char* member : {"extensionsUsed", "extensionsRequired"}) {
@@ -212,7 +211,7 @@ TEST(GLTF_WriterTest, BufferFileThatCannotBeMappedStopsBeforeTheJson)
 TEST(GLTF_WriterTest, FolderUnderARegularFileFailsWithoutMessage)
 {
     TestTempDir folder;
-    std::ofstream(folder.File("plain")) << "not a folder";
+    folder.Write("plain", "not a folder");
     LogCapture log;
     EXPECT_FALSE(Write(BoxModel(), folder.File("plain/model.glb")));
     EXPECT_TRUE(log.lines.empty());
