@@ -1,8 +1,6 @@
 #include "GLTFBase_Base64Codec.hxx"
 
-#include <tbb/blocked_range.h>
-#include <tbb/parallel_for.h>
-#include <tbb/task_arena.h>
+#include "Base_Parallel.hxx"
 
 #include <algorithm>
 #include <array>
@@ -367,8 +365,7 @@ std::vector<GLTFBase_Base64Codec::Kernel> DetectKernels()
 }
 
 // Calls code(first, count) for consecutive runs of at most chunkGroups of the
-// groups, in parallel when there are several. The loop is isolated, so a caller
-// that holds a lock never picks up unrelated work while it waits.
+// groups, in parallel when there are several.
 template <class Code>
 void ForEachChunk(size_t groups, size_t chunkGroups, const Code& code)
 {
@@ -378,13 +375,9 @@ void ForEachChunk(size_t groups, size_t chunkGroups, const Code& code)
         code(0, groups);
         return;
     }
-    tbb::this_task_arena::isolate([&] {
-        tbb::parallel_for(tbb::blocked_range<size_t>(0, chunks), [&](const tbb::blocked_range<size_t>& range) {
-            for (size_t chunk = range.begin(); chunk != range.end(); ++chunk) {
-                const size_t first = chunk * chunkGroups;
-                code(first, std::min(chunkGroups, groups - first));
-            }
-        });
+    Base_Parallel::For(chunks, [&](size_t chunk) {
+        const size_t first = chunk * chunkGroups;
+        code(first, std::min(chunkGroups, groups - first));
     });
 }
 

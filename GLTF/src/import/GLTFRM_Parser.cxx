@@ -6,9 +6,9 @@
 
 #include "Base_Allocator.hxx"
 #include "Base_Helper.hxx"
+#include "Base_Parallel.hxx"
 
 #include <draco/compression/decode.h>
-#include <tbb/parallel_for.h>
 
 #include <iterator>
 #include <vector>
@@ -157,8 +157,7 @@ void DecodeDracoMeshes(GLTFBase_ParseState& state)
             views.push_back({&view, &bytes, &state.dracoMeshes.emplace(key, nullptr).first->second});
         }
     }
-    tbb::parallel_for(size_t(0), views.size(),
-                      [&](size_t i) { *views[i].mesh = DecodeView(*views[i].view, *views[i].bytes); });
+    Base_Parallel::For(views.size(), [&](size_t i) { *views[i].mesh = DecodeView(*views[i].view, *views[i].bytes); });
 }
 
 }

@@ -1,7 +1,6 @@
 #include "ModelData_PolyRepresentationImpl.hxx"
 
-#include <tbb/parallel_for.h>
-#include <tbb/task_arena.h>
+#include "Base_Parallel.hxx"
 
 #include <atomic>
 #include <exception>
@@ -128,22 +127,19 @@ std::vector<ModelData_PolyRepresentationImpl::ProviderPtr> ModelData_PolyReprese
     std::vector<ShapeList> staged(count);
     std::vector<std::exception_ptr> failures(count);
     std::atomic<size_t> firstFailure{count};
-    // Isolated, so that this thread, which holds the lock, only takes up these
-    // providers while it waits. A provider after one that failed need not run.
-    tbb::this_task_arena::isolate([&] {
-        tbb::parallel_for(size_t(0), count, [&](size_t i) {
-            if (firstFailure.load() < i) {
-                return;
-            }
-            ModelData_PolyRepresentation self(this);
-            const FeedingScope scope(this, &staged[i]);
-            try {
-                myProviders[i]->Feed(self);
-            } catch (...) {
-                failures[i] = std::current_exception();
-                NoteFailure(firstFailure, i);
-            }
-        });
+    // A provider after one that failed need not run.
+    Base_Parallel::For(count, [&](size_t i) {
+        if (firstFailure.load() < i) {
+            return;
+        }
+        ModelData_PolyRepresentation self(this);
+        const FeedingScope scope(this, &staged[i]);
+        try {
+            myProviders[i]->Feed(self);
+        } catch (...) {
+            failures[i] = std::current_exception();
+            NoteFailure(firstFailure, i);
+        }
     });
     // The failure of the first provider that failed, as when they run one by one.
     if (firstFailure.load() < count) {
