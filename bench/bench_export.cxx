@@ -1,9 +1,17 @@
-// Write speed and memory of GLTF_Writer on generated models: one large mesh,
-// an assembly of 10 000 instances and a B-Rep assembly meshed on export, as
-// .glb and .gltf, with and without Draco; beside them Draco's own encoder on
-// the same mesh and a plain copy of a file of the output's size.
-// ORBEL_BENCH_LARGE=1 adds the meshes of 10^6 and 5*10^6 triangles.
+// Write speed and memory of GLTF_Writer on generated models: one large mesh, a
+// CAD-like model (one part whose CadFaceCount triangle sets are a solid's faces),
+// an assembly of 10 000 instances and a B-Rep assembly meshed on export, as .glb
+// and .gltf, with and without Draco; beside them Draco's own encoder on the same
+// sets one after the other and a plain copy of a file of the output's size.
+// ORBEL_BENCH_LARGE=1 adds the meshes of 10^6 and 5*10^6 triangles, the CAD-like
+// model at 5*10^6 triangles instead of 10^5 and the assembly of 10^6 instances.
+#include "BenchWavyGrid.hxx"
 #include "ProcessStatus.hxx"
+#include "TestPolyPart.hxx"
+#include "TestTempDir.hxx"
+
+#include "GLTFBase_Constants.hxx"
+#include "GLTFModelWG_ITSConverter.hxx"
 
 #include <GLTF_Writer.hxx>
 
@@ -18,11 +26,8 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 
 #include <benchmark/benchmark.h>
-#include <draco/compression/encode.h>
-#include <draco/mesh/mesh.h>
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -38,28 +43,28 @@ using namespace orbel;
 namespace {
 
 const double MiB = 1024.0 * 1024.0;
+const int64_t CadFaceCount = 100;
+const int64_t CadTriangles = 5000000;
+const int64_t QuickCadTriangles = 100000;
+const int64_t SmallAssembly = 10000;
+const int64_t LargeAssembly = 1000000;
+const double MillimetresPerMetre = 1000.0;
+const double LengthDivisor = internal::GLTFBase_Constants::LengthFactor;
 
-// The import benchmark's wavy grid of about the given number of triangles, a
-// metre square in model units, with normals.
+// The benchmarks' wavy grid in model units: a metre square, in millimetres.
 struct Grid
 {
     explicit Grid(int64_t triangles)
     {
-        const auto n = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(triangles) / 2.0)));
-        for (int y = 0; y <= n; ++y) {
-            for (int x = 0; x <= n; ++x) {
-                const double fx = double(x) / n;
-                const double fy = double(y) / n;
-                points.emplace_back(1000.0 * fx, 1000.0 * fy, 50.0 * std::sin(20 * fx) * std::cos(20 * fy));
-                normals.emplace_back(0.0f, 0.0f, 1.0f);
-            }
+        const BenchWavyGrid grid(static_cast<size_t>(triangles));
+        for (size_t v = 0; v < grid.Vertices(); ++v) {
+            const float* position = &grid.positions[3 * v];
+            const float* normal = &grid.normals[3 * v];
+            points.emplace_back(MillimetresPerMetre * position[0], MillimetresPerMetre * position[1],
+                                MillimetresPerMetre * position[2]);
+            normals.emplace_back(normal[0], normal[1], normal[2]);
         }
-        for (int y = 0; y < n; ++y) {
-            for (int x = 0; x < n; ++x) {
-                const int i = y * (n + 1) + x;
-                indices.insert(indices.end(), {i, i + 1, i + n + 1, i + 1, i + n + 2, i + n + 1});
-            }
-        }
+        indices.assign(grid.indices.begin(), grid.indices.end());
     }
 
     ModelData_IndexedTriangleSet TriangleSet() const
@@ -77,25 +82,36 @@ struct Grid
     std::vector<int> indices;
 };
 
-ModelData_Part PolyPart(const char* name, const ModelData_IndexedTriangleSet& set)
+// The wavy grids of a mesh of the given number of triangles in as many faces,
+// side by side a metre apart.
+std::vector<Grid> Faces(int64_t triangles, int64_t faces)
 {
-    ModelData_Part part{Base_UTF16String(name)};
-    ModelData_PolyRepresentation representation;
-    representation.Add(set);
-    part.AddRepresentation(representation);
-    return part;
+    std::vector<Grid> grids(faces, Grid(triangles / faces));
+    for (int64_t face = 0; face < faces; ++face) {
+        for (auto& point : grids[face].points) {
+            point = ModelData_Point(point.X() + face * MillimetresPerMetre, point.Y(), point.Z());
+        }
+    }
+    return grids;
 }
 
-ModelData_Model MeshModel(int64_t triangles)
+// One part of one triangle set per face.
+ModelData_Model MeshModel(int64_t triangles, int64_t faces)
 {
+    ModelData_PolyRepresentation representation;
+    for (const Grid& grid : Faces(triangles, faces)) {
+        representation.Add(grid.TriangleSet());
+    }
+    ModelData_Part part{Base_UTF16String("grid")};
+    part.AddRepresentation(representation);
     ModelData_Model model;
-    model.AddRoot(PolyPart("grid", Grid(triangles).TriangleSet()));
+    model.AddRoot(part);
     return model;
 }
 
 ModelData_Model InstancedModel(int instances)
 {
-    const ModelData_Part part = PolyPart("cell", Grid(12).TriangleSet());
+    const ModelData_Part part = TestPolyPart("cell", {Grid(12).TriangleSet()});
     ModelData_Assembly assembly{Base_UTF16String("field")};
     const int side = static_cast<int>(std::sqrt(instances));
     for (int i = 0; i < instances; ++i) {
@@ -127,14 +143,10 @@ ModelData_Model BRepModel()
     return model;
 }
 
-std::filesystem::path OutputFolder()
+const std::filesystem::path& OutputFolder()
 {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("orbel-bench-export-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    static const TestTempDir folder;
+    return folder.Path();
 }
 
 double MemoryMiB(const char* field)
@@ -202,20 +214,26 @@ const char* Extension(int64_t glb)
     return glb ? ".glb" : ".gltf";
 }
 
+// A mesh of range(0) triangles in range(1) sets, as .glb where range(2), with Draco
+// where range(3).
 void BM_WriteMesh(benchmark::State& state)
 {
-    static std::map<int64_t, ModelData_Model> models;
-    auto& model = models.try_emplace(state.range(0), MeshModel(state.range(0))).first->second;
+    static std::map<std::pair<int64_t, int64_t>, ModelData_Model> models;
+    const auto key = std::make_pair(state.range(0), state.range(1));
+    auto& model = models.try_emplace(key, MeshModel(key.first, key.second)).first->second;
     RunWrite(
-        state, [&model] { return model; }, false, "mesh-" + std::to_string(state.range(0)) + Extension(state.range(1)),
-        state.range(2));
+        state, [&model] { return model; }, false,
+        "mesh-" + std::to_string(key.first) + "-" + std::to_string(key.second) + Extension(state.range(2)),
+        state.range(3));
 }
 
 void BM_WriteInstances(benchmark::State& state)
 {
-    static const ModelData_Model model = InstancedModel(10000);
+    static std::map<int64_t, ModelData_Model> models;
+    auto& model = models.try_emplace(state.range(0), InstancedModel(static_cast<int>(state.range(0)))).first->second;
     RunWrite(
-        state, [] { return model; }, false, std::string("instances") + Extension(state.range(0)), state.range(1));
+        state, [&model] { return model; }, false,
+        "instances-" + std::to_string(state.range(0)) + Extension(state.range(1)), state.range(2));
 }
 
 void BM_WriteBRepAssembly(benchmark::State& state)
@@ -224,60 +242,48 @@ void BM_WriteBRepAssembly(benchmark::State& state)
     RunWrite(state, BRepModel, true, std::string("brep") + Extension(state.range(0)), state.range(1));
 }
 
-// Draco's own encoder on the same grid at the same settings, optionally with the
-// two de-duplications the writer runs before encoding.
+// Draco's own encoder on the Draco mesh the writer builds for one set, at the
+// writer's settings.
+bool EncodeWithDraco(const internal::GLTFModelWG_ITSConverter::FaceSet& faceSet)
+{
+    const auto mesh = internal::GLTFModelWG_ITSConverter::BuildDracoMesh(faceSet, LengthDivisor);
+    draco::Encoder encoder;
+    draco::EncoderBuffer buffer;
+    if (!mesh || !internal::GLTFModelWG_ITSConverter::EncodeDracoMesh(*mesh, encoder, buffer).ok()) {
+        return false;
+    }
+    benchmark::DoNotOptimize(buffer.data());
+    return true;
+}
+
+// Draco's own encoder on the sets of BM_WriteMesh's model of range(0) triangles in
+// range(1) sets, one after the other in one thread.
 void BM_DracoEncoder(benchmark::State& state)
 {
-    const Grid grid(state.range(0));
-    const bool deduplicate = state.range(1) != 0;
+    std::vector<internal::GLTFModelWG_ITSConverter::FaceSet> faceSets;
+    for (const Grid& face : Faces(state.range(0), state.range(1))) {
+        faceSets.push_back(internal::GLTFModelWG_ITSConverter::FlatFaceSet(face.TriangleSet()));
+    }
     for (auto _ : state) {
-        draco::Mesh mesh;
-        const size_t triangles = grid.indices.size() / 3;
-        for (size_t t = 0; t < triangles; ++t) {
-            mesh.SetFace(draco::FaceIndex(static_cast<uint32_t>(t)),
-                         {draco::PointIndex(grid.indices[3 * t]), draco::PointIndex(grid.indices[3 * t + 1]),
-                          draco::PointIndex(grid.indices[3 * t + 2])});
+        for (const auto& faceSet : faceSets) {
+            if (!EncodeWithDraco(faceSet)) {
+                state.SkipWithError("Draco could not encode the grid");
+                return;
+            }
         }
-        draco::PointAttribute position;
-        position.Init(draco::GeometryAttribute::POSITION, 3, draco::DT_FLOAT32, false, 0);
-        draco::PointAttribute normal;
-        normal.Init(draco::GeometryAttribute::NORMAL, 3, draco::DT_FLOAT32, false, 0);
-        auto* positions = mesh.attribute(mesh.AddAttribute(position, true, static_cast<uint32_t>(grid.points.size())));
-        auto* normals = mesh.attribute(mesh.AddAttribute(normal, true, static_cast<uint32_t>(grid.points.size())));
-        for (size_t i = 0; i < grid.points.size(); ++i) {
-            const float p[] = {static_cast<float>(grid.points[i].X() / 1000.0),
-                               static_cast<float>(grid.points[i].Y() / 1000.0),
-                               static_cast<float>(grid.points[i].Z() / 1000.0)};
-            const float v[] = {grid.normals[i].X(), grid.normals[i].Y(), grid.normals[i].Z()};
-            positions->SetAttributeValue(draco::AttributeValueIndex(static_cast<uint32_t>(i)), p);
-            normals->SetAttributeValue(draco::AttributeValueIndex(static_cast<uint32_t>(i)), v);
-        }
-        mesh.set_num_points(static_cast<uint32_t>(grid.points.size()));
-        if (deduplicate) {
-            mesh.DeduplicateAttributeValues();
-            mesh.DeduplicatePointIds();
-        }
-        draco::Encoder encoder;
-        encoder.SetTrackEncodedProperties(true);
-        encoder.SetSpeedOptions(0, 0);
-        draco::EncoderBuffer buffer;
-        if (!encoder.EncodeMeshToBuffer(mesh, &buffer).ok()) {
-            state.SkipWithError("Draco could not encode the grid");
-            return;
-        }
-        benchmark::DoNotOptimize(buffer.data());
     }
 }
 
 // A plain copy of the file that the plain .glb write of the same mesh made.
 void BM_CopyOutput(benchmark::State& state)
 {
-    const auto source = OutputFolder() / ("mesh-" + std::to_string(state.range(0)) + ".glb");
+    const auto source =
+        OutputFolder() / ("mesh-" + std::to_string(state.range(0)) + "-" + std::to_string(state.range(1)) + ".glb");
     const auto copy = OutputFolder() / "copy.glb";
     {
         GLTF_Writer writer;
         writer.Parameters().UseDracoCompression() = false;
-        writer.Transfer(MeshModel(state.range(0)));
+        writer.Transfer(MeshModel(state.range(0), state.range(1)));
         writer.WriteFile(Base_UTF16String(source.string().c_str()));
     }
     const std::string command = "cp '" + source.string() + "' '" + copy.string() + "'";
@@ -290,21 +296,28 @@ void BM_CopyOutput(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * std::filesystem::file_size(source)));
 }
 
-std::vector<int64_t> MeshSizes()
+bool Large()
 {
-    std::vector<int64_t> sizes = {10000, 100000};
-    if (std::getenv("ORBEL_BENCH_LARGE")) {
-        sizes.insert(sizes.end(), {1000000, 5000000});
+    return std::getenv("ORBEL_BENCH_LARGE") != nullptr;
+}
+
+// (triangles, sets) of the meshes: single sets of each size, then the CAD-like model.
+std::vector<std::pair<int64_t, int64_t>> Meshes()
+{
+    std::vector<std::pair<int64_t, int64_t>> meshes = {{10000, 1}, {100000, 1}};
+    if (Large()) {
+        meshes.insert(meshes.end(), {{1000000, 1}, {5000000, 1}});
     }
-    return sizes;
+    meshes.emplace_back(Large() ? CadTriangles : QuickCadTriangles, CadFaceCount);
+    return meshes;
 }
 
 void MeshArguments(benchmark::internal::Benchmark* b)
 {
-    for (const int64_t size : MeshSizes()) {
+    for (const auto& [triangles, faces] : Meshes()) {
         for (const int64_t glb : {1, 0}) {
             for (const int64_t draco : {0, 1}) {
-                b->Args({size, glb, draco});
+                b->Args({triangles, faces, glb, draco});
             }
         }
     }
@@ -312,17 +325,8 @@ void MeshArguments(benchmark::internal::Benchmark* b)
 
 void SizeArguments(benchmark::internal::Benchmark* b)
 {
-    for (const int64_t size : MeshSizes()) {
-        b->Arg(size);
-    }
-}
-
-void DracoArguments(benchmark::internal::Benchmark* b)
-{
-    for (const int64_t size : MeshSizes()) {
-        for (const int64_t deduplicate : {0, 1}) {
-            b->Args({size, deduplicate});
-        }
+    for (const auto& [triangles, faces] : Meshes()) {
+        b->Args({triangles, faces});
     }
 }
 
@@ -335,22 +339,40 @@ void FormatArguments(benchmark::internal::Benchmark* b)
     }
 }
 
+// Every format for the small assembly, the plain ones for the large.
+void InstanceArguments(benchmark::internal::Benchmark* b)
+{
+    for (const int64_t instances : {SmallAssembly, LargeAssembly}) {
+        for (const int64_t glb : {1, 0}) {
+            for (const int64_t draco : {0, 1}) {
+                if (instances == SmallAssembly || (Large() && !draco)) {
+                    b->Args({instances, glb, draco});
+                }
+            }
+        }
+    }
+}
+
 }
 
 BENCHMARK(BM_WriteMesh)
     ->Apply(MeshArguments)
-    ->ArgNames({"triangles", "glb", "draco"})
+    ->ArgNames({"triangles", "faces", "glb", "draco"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_DracoEncoder)
-    ->Apply(DracoArguments)
-    ->ArgNames({"triangles", "dedup"})
+    ->Apply(SizeArguments)
+    ->ArgNames({"triangles", "faces"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_CopyOutput)->Apply(SizeArguments)->ArgName("triangles")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyOutput)
+    ->Apply(SizeArguments)
+    ->ArgNames({"triangles", "faces"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_WriteInstances)
-    ->Apply(FormatArguments)
-    ->ArgNames({"glb", "draco"})
+    ->Apply(InstanceArguments)
+    ->ArgNames({"instances", "glb", "draco"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_WriteBRepAssembly)
@@ -363,7 +385,6 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::filesystem::remove_all(OutputFolder());
     benchmark::Shutdown();
     return 0;
 }

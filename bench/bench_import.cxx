@@ -1,20 +1,33 @@
-// Import speed and memory: generates meshes and an instance assembly, writes them as
-// .glb and .gltf + .bin, plain and Draco-compressed, and measures ReadFile, Transfer
-// and the geometry of every part, each file in a fresh process so that its peak
-// memory is its own; peak memory is counted above the resident size of the loaded
-// program. Where tinygltf was found at build time its load of the same files is
-// measured beside ours. ORBEL_BENCH_LARGE=1 adds the 10^6 and 5*10^6 triangle
-// meshes; --json prints every figure as one JSON object instead of the table.
+// Import speed and memory: generates single-primitive meshes, a CAD-like model (one
+// mesh of CadFaceCount primitives) and instance assemblies, writes them as .glb and
+// .gltf + .bin, plain and Draco-compressed, and measures ReadFile, Transfer and the
+// geometry of every part, each file in a fresh process so that its peak memory is
+// its own; peak memory is counted above the resident size of the loaded program.
+// Beside ours, the peers in the same run: tinygltf's load of the plain files where
+// it was found at build time, and Draco's own decoder on the meshes of the Draco
+// files. ORBEL_BENCH_LARGE=1 adds the 10^6 and 5*10^6 triangle meshes, the CAD-like
+// model at 5*10^6 triangles instead of 10^5 and the assembly of 10^6 instances;
+// --json prints every figure as one JSON object instead of the table.
 
+#include "BenchWavyGrid.hxx"
 #include "ProcessStatus.hxx"
+#include "TestFile.hxx"
+#include "TestTempDir.hxx"
 
 #include <GLTF_Reader.hxx>
+
+#include <gltfkit/Accessor.hxx>
+#include <gltfkit/AttributeSemantics.hxx>
+#include <gltfkit/BufferView.hxx>
+#include <gltfkit/DracoMeshCompression.hxx>
+#include <gltfkit/GLBLayout.hxx>
 
 #include <ModelData_Model.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <ModelG_WriterHelper.hxx>
 
+#include <draco/compression/decode.h>
 #include <draco/compression/encode.h>
 #include <draco/mesh/mesh.h>
 
@@ -22,6 +35,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -29,7 +43,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,46 +51,24 @@ extern char** environ;
 namespace {
 
 using namespace orbel;
+namespace kit = Microsoft::glTF;
+using kit::KHR::MeshPrimitives::DracoMeshCompression;
 
-constexpr uint32_t GlbMagic = 0x46546C67;
-constexpr uint32_t GlbVersion = 2;
-constexpr uint32_t JsonChunk = 0x4E4F534A;
-constexpr uint32_t BinChunk = 0x004E4942;
 constexpr int DracoSpeed = 0;
 constexpr int PositionQuantizationBits = 14;
 constexpr int NormalQuantizationBits = 10;
-constexpr int AssemblyInstances = 10000;
+constexpr size_t CadFaceCount = 100;
+constexpr size_t CadTriangles = 5000000;
+constexpr size_t QuickCadTriangles = 100000;
+constexpr size_t AssemblyCellTriangles = 12;
+constexpr int SmallAssembly = 10000;
+constexpr int LargeAssembly = 1000000;
+// Each file is read this many times and the fastest run counts, as the one least
+// disturbed by other work on the machine.
+constexpr int Runs = 3;
+constexpr const char* SingleNode = "[{\"mesh\":0}]";
 
-struct Mesh
-{
-    std::vector<float> positions;
-    std::vector<float> normals;
-    std::vector<uint32_t> indices;
-    size_t Triangles() const { return indices.size() / 3; }
-    size_t Vertices() const { return positions.size() / 3; }
-};
-
-// A wavy grid of about the given number of triangles.
-Mesh Grid(size_t triangles)
-{
-    const auto n = static_cast<uint32_t>(std::ceil(std::sqrt(triangles / 2.0)));
-    Mesh mesh;
-    mesh.positions.reserve(size_t(n + 1) * (n + 1) * 3);
-    for (uint32_t y = 0; y <= n; ++y) {
-        for (uint32_t x = 0; x <= n; ++x) {
-            const float fx = float(x) / n, fy = float(y) / n;
-            mesh.positions.insert(mesh.positions.end(), {fx, fy, 0.05f * std::sin(20 * fx) * std::cos(20 * fy)});
-            mesh.normals.insert(mesh.normals.end(), {0, 0, 1});
-        }
-    }
-    for (uint32_t y = 0; y < n; ++y) {
-        for (uint32_t x = 0; x < n; ++x) {
-            const uint32_t i = y * (n + 1) + x;
-            mesh.indices.insert(mesh.indices.end(), {i, i + 1, i + n + 1, i + 1, i + n + 2, i + n + 1});
-        }
-    }
-    return mesh;
-}
+using Mesh = BenchWavyGrid;
 
 std::string Bytes(const void* data, size_t length)
 {
@@ -115,117 +106,217 @@ std::string EncodeDraco(const Mesh& source, uint32_t& positionId, uint32_t& norm
     return Bytes(out.data(), out.size());
 }
 
-// JSON of a document with one buffer and the given views, accessors and nodes.
+double Since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The faces of a CAD-like solid, the way CAD writers store them: about the given
+// number of triangles in CadFaceCount wavy grids side by side, one primitive each.
+std::vector<Mesh> CadFaces(size_t triangles)
+{
+    std::vector<Mesh> faces(CadFaceCount, Mesh(triangles / CadFaceCount));
+    for (size_t face = 0; face < faces.size(); ++face) {
+        for (size_t v = 0; v < faces[face].positions.size(); v += 3) {
+            faces[face].positions[v] += float(face);
+        }
+    }
+    return faces;
+}
+
+size_t Triangles(const std::vector<Mesh>& meshes)
+{
+    size_t triangles = 0;
+    for (const Mesh& mesh : meshes) {
+        triangles += mesh.Triangles();
+    }
+    return triangles;
+}
+
+// Appends an element to the text of a JSON list.
+void Append(std::string& list, const std::string& element)
+{
+    list += (list.empty() ? "" : ",") + element;
+}
+
+// Enough digits that the value reads back as the same float.
+std::string Vec3(const float* values)
+{
+    char text[3 * 20 + 8];
+    std::snprintf(text, sizeof(text), "[%.9g,%.9g,%.9g]", values[0], values[1], values[2]);
+    return text;
+}
+
+template <typename Code>
+std::string Number(Code code)
+{
+    return std::to_string(static_cast<uint32_t>(code));
+}
+
+// A JSON string.
+std::string Quoted(const char* text)
+{
+    return std::string("\"") + text + "\"";
+}
+
+// The members of a POSITION accessor with its bounds, which the format requires.
+std::string PositionMembers(const Mesh& mesh)
+{
+    float low[] = {INFINITY, INFINITY, INFINITY};
+    float high[] = {-INFINITY, -INFINITY, -INFINITY};
+    for (size_t v = 0; v < mesh.positions.size(); ++v) {
+        low[v % 3] = std::min(low[v % 3], mesh.positions[v]);
+        high[v % 3] = std::max(high[v % 3], mesh.positions[v]);
+    }
+    return "\"componentType\":" + Number(kit::ComponentType::Float) + ",\"count\":" + std::to_string(mesh.Vertices()) +
+        ",\"type\":\"VEC3\",\"min\":" + Vec3(low) + ",\"max\":" + Vec3(high);
+}
+
+std::string NormalMembers(const Mesh& mesh)
+{
+    return "\"componentType\":" + Number(kit::ComponentType::Float) + ",\"count\":" + std::to_string(mesh.Vertices()) +
+        ",\"type\":\"VEC3\"";
+}
+
+std::string IndexMembers(const Mesh& mesh)
+{
+    return "\"componentType\":" + Number(kit::ComponentType::UnsignedInt) +
+        ",\"count\":" + std::to_string(mesh.indices.size()) + ",\"type\":\"SCALAR\"";
+}
+
+// The primitive of the k-th mesh, whose accessors are the k-th three.
+std::string Primitive(size_t k, const std::string& extensions)
+{
+    return "{\"attributes\":{" + Quoted(kit::AttributeSemantics::Position) + ":" + std::to_string(3 * k) + "," +
+        Quoted(kit::AttributeSemantics::Normal) + ":" + std::to_string(3 * k + 1) +
+        "},\"indices\":" + std::to_string(3 * k + 2) + extensions + "}";
+}
+
+// JSON of a document with one buffer and one mesh of the given primitives.
 struct Layout
 {
     std::string binary;
     std::string views;
     std::string accessors;
-    std::string primitive;
+    std::string primitives;
     std::string extensions;
+    // Offset and length of each Draco-compressed primitive in the binary.
+    std::vector<std::pair<size_t, size_t>> dracoMeshes;
 };
 
-Layout PlainLayout(const Mesh& mesh)
+Layout PlainLayout(const std::vector<Mesh>& meshes)
 {
     Layout layout;
-    const size_t p = mesh.positions.size() * sizeof(float);
-    const size_t i = mesh.indices.size() * sizeof(uint32_t);
-    layout.binary = Bytes(mesh.positions.data(), p) + Bytes(mesh.normals.data(), p) + Bytes(mesh.indices.data(), i);
-    layout.views = "{\"buffer\":0,\"byteLength\":" + std::to_string(2 * p) + ",\"byteStride\":12,\"target\":34962}," +
-        "{\"buffer\":0,\"byteOffset\":" + std::to_string(2 * p) + ",\"byteLength\":" + std::to_string(i) +
-        ",\"target\":34963}";
-    const std::string v = std::to_string(mesh.Vertices());
-    layout.accessors = "{\"bufferView\":0,\"componentType\":5126,\"count\":" + v +
-        ",\"type\":\"VEC3\",\"min\":[0,0,-1],\"max\":[1,1,1]}," +
-        "{\"bufferView\":0,\"byteOffset\":" + std::to_string(p) + ",\"componentType\":5126,\"count\":" + v +
-        ",\"type\":\"VEC3\"}," +
-        "{\"bufferView\":1,\"componentType\":5125,\"count\":" + std::to_string(mesh.indices.size()) +
-        ",\"type\":\"SCALAR\"}";
-    layout.primitive = "{\"attributes\":{\"POSITION\":0,\"NORMAL\":1},\"indices\":2}";
+    for (size_t k = 0; k < meshes.size(); ++k) {
+        const Mesh& mesh = meshes[k];
+        const size_t p = mesh.positions.size() * sizeof(float);
+        const size_t i = mesh.indices.size() * sizeof(uint32_t);
+        const size_t offset = layout.binary.size();
+        layout.binary +=
+            Bytes(mesh.positions.data(), p) + Bytes(mesh.normals.data(), p) + Bytes(mesh.indices.data(), i);
+        Append(layout.views,
+               "{\"buffer\":0,\"byteOffset\":" + std::to_string(offset) + ",\"byteLength\":" + std::to_string(2 * p) +
+                   ",\"byteStride\":" + std::to_string(3 * sizeof(float)) +
+                   ",\"target\":" + Number(kit::BufferViewTarget::ArrayBuffer) + "}");
+        Append(layout.views,
+               "{\"buffer\":0,\"byteOffset\":" + std::to_string(offset + 2 * p) + ",\"byteLength\":" +
+                   std::to_string(i) + ",\"target\":" + Number(kit::BufferViewTarget::ElementArrayBuffer) + "}");
+        const std::string vertexView = "{\"bufferView\":" + std::to_string(2 * k) + ",";
+        Append(layout.accessors, vertexView + PositionMembers(mesh) + "}");
+        Append(layout.accessors, vertexView + "\"byteOffset\":" + std::to_string(p) + "," + NormalMembers(mesh) + "}");
+        Append(layout.accessors, "{\"bufferView\":" + std::to_string(2 * k + 1) + "," + IndexMembers(mesh) + "}");
+        Append(layout.primitives, Primitive(k, ""));
+    }
     return layout;
 }
 
-Layout DracoLayout(const Mesh& mesh)
+Layout DracoLayout(const std::vector<Mesh>& meshes)
 {
-    uint32_t positionId = 0, normalId = 0;
     Layout layout;
-    layout.binary = EncodeDraco(mesh, positionId, normalId);
-    layout.views = "{\"buffer\":0,\"byteLength\":" + std::to_string(layout.binary.size()) + "}";
-    const std::string v = std::to_string(mesh.Vertices());
-    layout.accessors = "{\"componentType\":5126,\"count\":" + v +
-        ",\"type\":\"VEC3\",\"min\":[0,0,-1],\"max\":[1,1,1]}," + "{\"componentType\":5126,\"count\":" + v +
-        ",\"type\":\"VEC3\"}," + "{\"componentType\":5125,\"count\":" + std::to_string(mesh.indices.size()) +
-        ",\"type\":\"SCALAR\"}";
-    layout.primitive = "{\"attributes\":{\"POSITION\":0,\"NORMAL\":1},\"indices\":2,\"extensions\":"
-                       "{\"KHR_draco_mesh_compression\":{\"bufferView\":0,\"attributes\":{\"POSITION\":" +
-        std::to_string(positionId) + ",\"NORMAL\":" + std::to_string(normalId) + "}}}}";
-    layout.extensions = ",\"extensionsUsed\":[\"KHR_draco_mesh_compression\"],"
-                        "\"extensionsRequired\":[\"KHR_draco_mesh_compression\"]";
+    for (size_t k = 0; k < meshes.size(); ++k) {
+        const Mesh& mesh = meshes[k];
+        uint32_t positionId = 0, normalId = 0;
+        const std::string encoded = EncodeDraco(mesh, positionId, normalId);
+        layout.dracoMeshes.emplace_back(layout.binary.size(), encoded.size());
+        Append(layout.views,
+               "{\"buffer\":0,\"byteOffset\":" + std::to_string(layout.binary.size()) +
+                   ",\"byteLength\":" + std::to_string(encoded.size()) + "}");
+        layout.binary += encoded;
+        Append(layout.accessors, "{" + PositionMembers(mesh) + "}");
+        Append(layout.accessors, "{" + NormalMembers(mesh) + "}");
+        Append(layout.accessors, "{" + IndexMembers(mesh) + "}");
+        Append(layout.primitives,
+               Primitive(k,
+                         ",\"extensions\":{" + Quoted(DracoMeshCompression::Name) +
+                             ":{\"bufferView\":" + std::to_string(k) + ",\"attributes\":{" +
+                             Quoted(kit::AttributeSemantics::Position) + ":" + std::to_string(positionId) + "," +
+                             Quoted(kit::AttributeSemantics::Normal) + ":" + std::to_string(normalId) + "}}}"));
+    }
+    layout.extensions = ",\"extensionsUsed\":[" + Quoted(DracoMeshCompression::Name) + "],\"extensionsRequired\":[" +
+        Quoted(DracoMeshCompression::Name) + "]";
     return layout;
+}
+
+// Draco's own decoder on the layout's meshes, one after the other in one thread;
+// the time in ms.
+double DecodeDraco(const Layout& layout)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& [offset, length] : layout.dracoMeshes) {
+        draco::DecoderBuffer buffer;
+        buffer.Init(layout.binary.data() + offset, length);
+        if (!draco::Decoder().DecodeMeshFromBuffer(&buffer).ok()) {
+            std::fprintf(stderr, "Draco decoding failed\n");
+            std::exit(1);
+        }
+    }
+    return Since(start);
 }
 
 std::string Json(const Layout& layout, const std::string& bufferUri, const std::string& nodes)
 {
     return "{\"asset\":{\"version\":\"2.0\"},\"buffers\":[{\"byteLength\":" + std::to_string(layout.binary.size()) +
         (bufferUri.empty() ? "" : ",\"uri\":\"" + bufferUri + "\"") + "}],\"bufferViews\":[" + layout.views +
-        "],\"accessors\":[" + layout.accessors + "],\"meshes\":[{\"primitives\":[" + layout.primitive +
+        "],\"accessors\":[" + layout.accessors + "],\"meshes\":[{\"primitives\":[" + layout.primitives +
         "]}],\"nodes\":" + nodes + ",\"scenes\":[{\"nodes\":[0]}],\"scene\":0" + layout.extensions + "}";
 }
 
-void WriteFile(const std::filesystem::path& path, const std::string& bytes)
+std::filesystem::path WriteGlb(const std::filesystem::path& folder, const std::string& name, const Layout& layout,
+                               const std::string& nodes)
 {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    const auto glb = folder / (name + ".glb");
+    TestFile::Write(glb, Microsoft::glTF::GLBLayout::Assemble(Json(layout, "", nodes), layout.binary));
+    return glb;
 }
 
-void AppendWord(std::string& bytes, uint32_t value)
+// A .gltf with its buffer in a .bin beside it.
+std::filesystem::path WriteGltf(const std::filesystem::path& folder, const std::string& name, const Layout& layout,
+                                const std::string& nodes)
 {
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof(value));
+    const auto gltf = folder / (name + ".gltf");
+    TestFile::Write(folder / (name + ".bin"), layout.binary);
+    TestFile::Write(gltf, Json(layout, name + ".bin", nodes));
+    return gltf;
 }
 
-std::string Glb(std::string json, std::string binary)
-{
-    json.resize((json.size() + 3) / 4 * 4, ' ');
-    binary.resize((binary.size() + 3) / 4 * 4, '\0');
-    std::string bytes;
-    AppendWord(bytes, GlbMagic);
-    AppendWord(bytes, GlbVersion);
-    AppendWord(bytes, static_cast<uint32_t>(28 + json.size() + binary.size()));
-    AppendWord(bytes, static_cast<uint32_t>(json.size()));
-    AppendWord(bytes, JsonChunk);
-    bytes += json;
-    AppendWord(bytes, static_cast<uint32_t>(binary.size()));
-    AppendWord(bytes, BinChunk);
-    return bytes + binary;
-}
-
-// Writes both containers of a layout; returns their paths.
 std::vector<std::filesystem::path> WriteBoth(const std::filesystem::path& folder, const std::string& name,
                                              const Layout& layout, const std::string& nodes)
 {
-    const auto glb = folder / (name + ".glb");
-    WriteFile(glb, Glb(Json(layout, "", nodes), layout.binary));
-    const auto gltf = folder / (name + ".gltf");
-    WriteFile(folder / (name + ".bin"), layout.binary);
-    WriteFile(gltf, Json(layout, name + ".bin", nodes));
-    return {glb, gltf};
+    return {WriteGlb(folder, name, layout, nodes), WriteGltf(folder, name, layout, nodes)};
 }
 
-std::string AssemblyNodes()
+// A root node whose children place the mesh side by side.
+std::string AssemblyNodes(int instances)
 {
     std::string nodes = "[{\"children\":[";
-    for (int i = 1; i <= AssemblyInstances; ++i) {
-        nodes += std::to_string(i) + (i < AssemblyInstances ? "," : "");
+    for (int i = 1; i <= instances; ++i) {
+        nodes += std::to_string(i) + (i < instances ? "," : "");
     }
     nodes += "]}";
-    for (int i = 0; i < AssemblyInstances; ++i) {
+    for (int i = 0; i < instances; ++i) {
         nodes += ",{\"mesh\":0,\"translation\":[" + std::to_string(i % 100) + "," + std::to_string(i / 100) + ",0]}";
     }
     return nodes + "]";
-}
-
-double Since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The child's work: one file, printed as "read transfer geometry peak-kB start-kB shapes".
@@ -249,7 +340,7 @@ int Measure(const char* path)
     start = std::chrono::steady_clock::now();
     size_t shapes = 0;
     for (const auto& [part, name] : parts) {
-        shapes += part.PolyRepresentation(112).Get().Size();
+        shapes += part.PolyRepresentation(ModelData_PolygonalMask).Get().Size();
     }
     const double geometry = Since(start);
     std::printf("%f %f %f %ld %ld %zu\n", read, transfer, geometry, StatusKilobytes("VmHWM:"), startKb, shapes);
@@ -293,13 +384,22 @@ std::string RunChild(const std::string& program, const char* mode, const std::fi
     return output;
 }
 
+// What a benchmark file holds, as the report needs it.
+struct Subject
+{
+    std::string model;
+    bool draco = false;
+    size_t triangles = 0;
+    size_t nodes = 0;
+    // Draco's own decoder on the file's meshes in ms, 0 for a plain file.
+    double dracoDecoderMs = 0;
+};
+
 // One file's figures: ours, and the peer's load where it was built in.
 struct Row
 {
     std::string file;
-    std::string model;
-    bool draco = false;
-    size_t triangles = 0;
+    Subject subject;
     uintmax_t bytes = 0;
     bool ok = false;
     double readMs = 0, transferMs = 0, geometryMs = 0;
@@ -312,7 +412,6 @@ struct Row
     double TotalMs() const { return readMs + transferMs + geometryMs; }
     // What the read added to the resident memory of the loaded program.
     double PeakBytes() const { return 1024.0 * double(peakKb - startKb); }
-    double PeerPeakBytes() const { return 1024.0 * double(peerPeakKb - peerStartKb); }
 };
 
 uintmax_t FileBytes(const std::filesystem::path& file)
@@ -324,29 +423,64 @@ uintmax_t FileBytes(const std::filesystem::path& file)
     return size;
 }
 
-Row MeasureFile(const std::filesystem::path& file, const std::string& model, bool draco, size_t triangles)
+// Our import of the file, the fastest of its runs.
+void MeasureOurs(const std::filesystem::path& file, Row& row)
+{
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    for (int run = 0; run < Runs; ++run) {
+        Row measured = row;
+        const std::string output = RunChild(self, "--measure", file);
+        measured.ok = std::sscanf(output.c_str(), "%lf %lf %lf %ld %ld %zu", &measured.readMs, &measured.transferMs,
+                                  &measured.geometryMs, &measured.peakKb, &measured.startKb, &measured.shapes) == 6;
+        if (!measured.ok) {
+            row.ok = false;
+            return;
+        }
+        if (run == 0 || measured.TotalMs() < row.TotalMs()) {
+            row = measured;
+        }
+    }
+}
+
+// tinygltf's load of a plain file, the fastest of its runs. The installed tinygltf
+// has no Draco decoder.
+void MeasurePeer([[maybe_unused]] const std::filesystem::path& file, [[maybe_unused]] Row& row)
+{
+#ifdef ORBEL_BENCH_TINYGLTF_LOAD
+    for (int run = 0; run < Runs && !row.subject.draco; ++run) {
+        double ms = 0;
+        long peakKb = 0, startKb = 0;
+        const std::string output = RunChild(ORBEL_BENCH_TINYGLTF_LOAD, nullptr, file);
+        if (std::sscanf(output.c_str(), "%lf %ld %ld", &ms, &peakKb, &startKb) != 3) {
+            row.peer = false;
+            return;
+        }
+        if (!row.peer || ms < row.peerMs) {
+            row.peer = true;
+            row.peerMs = ms;
+            row.peerPeakKb = peakKb;
+            row.peerStartKb = startKb;
+        }
+    }
+#endif
+}
+
+Row MeasureFile(const std::filesystem::path& file, const Subject& subject)
 {
     Row row;
     row.file = file.filename().string();
-    row.model = model;
-    row.draco = draco;
-    row.triangles = triangles;
+    row.subject = subject;
     row.bytes = FileBytes(file);
-    const std::string ours = RunChild(std::filesystem::read_symlink("/proc/self/exe").string(), "--measure", file);
-    row.ok = std::sscanf(ours.c_str(), "%lf %lf %lf %ld %ld %zu", &row.readMs, &row.transferMs, &row.geometryMs,
-                         &row.peakKb, &row.startKb, &row.shapes) == 6;
-#ifdef ORBEL_BENCH_TINYGLTF_LOAD
-    // The installed tinygltf has no Draco decoder, so it only loads the plain files.
-    const std::string peer = draco ? std::string() : RunChild(ORBEL_BENCH_TINYGLTF_LOAD, nullptr, file);
-    row.peer = std::sscanf(peer.c_str(), "%lf %ld %ld", &row.peerMs, &row.peerPeakKb, &row.peerStartKb) == 3;
-#endif
+    MeasureOurs(file, row);
+    MeasurePeer(file, row);
     return row;
 }
 
 void PrintHeading()
 {
-    std::printf("%-28s %9s %8s %9s %9s %9s %9s %7s %8s %6s %8s %9s %7s\n", "file", "triangles", "MB", "read ms",
-                "transfer", "geometry", "total ms", "trans%", "peak MB", "peak/f", "ns/tri", "tiny ms", "x tiny");
+    std::printf("%-28s %9s %8s %9s %9s %9s %9s %7s %8s %6s %8s %9s %7s %9s %7s\n", "file", "triangles", "MB", "read ms",
+                "transfer", "geometry", "total ms", "trans%", "peak MB", "peak/f", "ns/tri", "tiny ms", "x tiny",
+                "draco ms", "x draco");
 }
 
 void PrintRow(const Row& row)
@@ -356,12 +490,15 @@ void PrintRow(const Row& row)
         return;
     }
     const double total = row.TotalMs();
-    std::printf("%-28s %9zu %8.1f %9.1f %9.2f %9.1f %9.1f %6.2f%% %8.1f %6.2f %8.1f", row.file.c_str(), row.triangles,
-                row.bytes / 1048576.0, row.readMs, row.transferMs, row.geometryMs, total,
+    std::printf("%-28s %9zu %8.1f %9.1f %9.2f %9.1f %9.1f %6.2f%% %8.1f %6.2f %8.1f", row.file.c_str(),
+                row.subject.triangles, row.bytes / 1048576.0, row.readMs, row.transferMs, row.geometryMs, total,
                 100.0 * row.transferMs / total, row.PeakBytes() / 1048576.0, row.PeakBytes() / double(row.bytes),
-                1e6 * total / double(row.triangles));
+                1e6 * total / double(row.subject.triangles));
     if (row.peer) {
         std::printf(" %9.1f %7.2f", row.peerMs, total / row.peerMs);
+    }
+    if (row.subject.dracoDecoderMs > 0) {
+        std::printf(" %9s %7s %9.1f %7.2f", "", "", row.subject.dracoDecoderMs, total / row.subject.dracoDecoderMs);
     }
     std::printf("\n");
 }
@@ -373,20 +510,88 @@ void PrintJson(const std::vector<Row>& rows)
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
         std::printf("%s\n{\"file\":\"%s\",\"model\":\"%s\",\"container\":\"%s\",\"draco\":%s,\"triangles\":%zu,"
-                    "\"bytes\":%ju,\"ok\":%s,\"read_ms\":%f,\"transfer_ms\":%f,\"geometry_ms\":%f,"
+                    "\"nodes\":%zu,\"bytes\":%ju,\"ok\":%s,\"read_ms\":%f,\"transfer_ms\":%f,\"geometry_ms\":%f,"
                     "\"peak_kb\":%ld,\"start_kb\":%ld,\"shapes\":%zu",
-                    i ? "," : "", r.file.c_str(), r.model.c_str(),
-                    std::filesystem::path(r.file).extension() == ".glb" ? "glb" : "gltf", r.draco ? "true" : "false",
-                    r.triangles, r.bytes, r.ok ? "true" : "false", r.readMs, r.transferMs, r.geometryMs, r.peakKb,
-                    r.startKb, r.shapes);
+                    i ? "," : "", r.file.c_str(), r.subject.model.c_str(),
+                    std::filesystem::path(r.file).extension() == ".glb" ? "glb" : "gltf",
+                    r.subject.draco ? "true" : "false", r.subject.triangles, r.subject.nodes, r.bytes,
+                    r.ok ? "true" : "false", r.readMs, r.transferMs, r.geometryMs, r.peakKb, r.startKb, r.shapes);
         if (r.peer) {
             std::printf(",\"tinygltf\":{\"load_ms\":%f,\"peak_kb\":%ld,\"start_kb\":%ld}", r.peerMs, r.peerPeakKb,
                         r.peerStartKb);
+        }
+        if (r.subject.dracoDecoderMs > 0) {
+            std::printf(",\"draco_decoder\":{\"decode_ms\":%f}", r.subject.dracoDecoderMs);
         }
         std::printf("}");
     }
     std::printf("\n]}\n");
 }
+
+// The files of one run of the benchmark, written into a folder and measured.
+class Bench
+{
+public:
+    explicit Bench(bool json)
+        : myJson(json)
+    {
+        if (!myJson) {
+            PrintHeading();
+        }
+    }
+
+    const std::vector<Row>& Rows() const { return myRows; }
+
+    // A model of the given primitives in one mesh, as .glb and .gltf, plain and with
+    // Draco (the Draco .gltf left out where onlyGlbDraco).
+    void Meshes(const std::string& model, const std::vector<Mesh>& meshes, bool onlyGlbDraco)
+    {
+        Subject subject{model, false, Triangles(meshes), 1, 0};
+        const Layout plain = PlainLayout(meshes);
+        Measure(WriteBoth(myFolder.Path(), model, plain, SingleNode), subject);
+        const Layout draco = DracoLayout(meshes);
+        subject.draco = true;
+        subject.dracoDecoderMs = FastestDracoDecoding(draco);
+        const std::string name = model + "_draco";
+        Measure(onlyGlbDraco ? std::vector{WriteGlb(myFolder.Path(), name, draco, SingleNode)}
+                             : WriteBoth(myFolder.Path(), name, draco, SingleNode),
+                subject);
+    }
+
+    // Instances of one small mesh under one root node, as .glb and .gltf.
+    void Assembly(int instances)
+    {
+        const Mesh cell(AssemblyCellTriangles);
+        const std::string model = "assembly" + std::to_string(instances);
+        const Subject subject{model, false, cell.Triangles() * size_t(instances), size_t(instances) + 1, 0};
+        Measure(WriteBoth(myFolder.Path(), model, PlainLayout({cell}), AssemblyNodes(instances)), subject);
+    }
+
+private:
+    static double FastestDracoDecoding(const Layout& layout)
+    {
+        double fastest = DecodeDraco(layout);
+        for (int run = 1; run < Runs; ++run) {
+            fastest = std::min(fastest, DecodeDraco(layout));
+        }
+        return fastest;
+    }
+
+    void Measure(const std::vector<std::filesystem::path>& files, const Subject& subject)
+    {
+        for (const auto& file : files) {
+            myRows.push_back(MeasureFile(file, subject));
+            if (!myJson) {
+                PrintRow(myRows.back());
+                std::fflush(stdout);
+            }
+        }
+    }
+
+    TestTempDir myFolder;
+    bool myJson;
+    std::vector<Row> myRows;
+};
 
 }
 
@@ -400,40 +605,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s [--json]\n", argv[0]);
         return 2;
     }
+    const bool large = std::getenv("ORBEL_BENCH_LARGE") != nullptr;
     std::vector<size_t> sizes = {10000, 100000};
-    if (std::getenv("ORBEL_BENCH_LARGE")) {
+    std::vector<int> assemblies = {SmallAssembly};
+    if (large) {
         sizes.insert(sizes.end(), {1000000, 5000000});
+        assemblies.push_back(LargeAssembly);
     }
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("orbel-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    std::vector<Row> rows;
-    const auto measure = [&](const std::vector<std::filesystem::path>& files, const std::string& model, bool draco,
-                             size_t triangles) {
-        for (const auto& file : files) {
-            rows.push_back(MeasureFile(file, model, draco, triangles));
-            if (!json) {
-                PrintRow(rows.back());
-                std::fflush(stdout);
-            }
-        }
-    };
-    if (!json) {
-        PrintHeading();
+    Bench bench(json);
+    for (const size_t triangles : sizes) {
+        bench.Meshes("mesh" + std::to_string(triangles), {Mesh(triangles)}, false);
     }
-    for (const size_t requested : sizes) {
-        const Mesh mesh = Grid(requested);
-        const std::string name = "mesh" + std::to_string(requested);
-        measure(WriteBoth(folder, name, PlainLayout(mesh), "[{\"mesh\":0}]"), name, false, mesh.Triangles());
-        measure(WriteBoth(folder, name + "_draco", DracoLayout(mesh), "[{\"mesh\":0}]"), name, true, mesh.Triangles());
+    const size_t cadTriangles = large ? CadTriangles : QuickCadTriangles;
+    bench.Meshes("cad" + std::to_string(cadTriangles), CadFaces(cadTriangles), true);
+    for (const int instances : assemblies) {
+        bench.Assembly(instances);
     }
-    const Mesh box = Grid(12);
-    const std::string assembly = "assembly" + std::to_string(AssemblyInstances);
-    measure(WriteBoth(folder, assembly, PlainLayout(box), AssemblyNodes()), assembly, false,
-            box.Triangles() * AssemblyInstances);
-    std::filesystem::remove_all(folder);
     if (json) {
-        PrintJson(rows);
+        PrintJson(bench.Rows());
     }
     return 0;
 }

@@ -201,7 +201,7 @@ void GlbFlush(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         BufferBuilder builder(std::make_unique<GLBResourceWriter>(std::make_shared<CountingStreams>()));
-        builder.AddBuffer("binary_glTF");
+        builder.AddBuffer(GLBResourceWriter::BinaryBufferId);
         builder.AddBufferView(BufferViewTarget::ArrayBuffer);
         const size_t before = g_live;
         builder.AddAccessor(values, AccessorDesc{AccessorType::Scalar, ComponentType::Float, false, 0, {}, {}});

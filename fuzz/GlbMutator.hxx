@@ -1,7 +1,7 @@
 #ifndef ORBEL_FUZZ_GLBMUTATOR_HXX
 #define ORBEL_FUZZ_GLBMUTATOR_HXX
 
-#include "GLBFormat.hxx"
+#include <gltfkit/GLBLayout.hxx>
 
 #include <algorithm>
 #include <cstddef>
@@ -20,7 +20,7 @@ class GlbMutator
 public:
     static size_t Mutate(uint8_t* data, size_t size, size_t maxSize, unsigned seed)
     {
-        namespace Glb = Microsoft::glTF::GLBFormat;
+        namespace Glb = Microsoft::glTF::GLBLayout;
         constexpr unsigned RawMutationShare = 4; // one mutation in four
         std::minstd_rand random(seed);
         if (random() % RawMutationShare == 0 || !HasJsonChunk(data, size)) {
@@ -33,7 +33,7 @@ public:
         std::vector<uint8_t> json(data + JsonOffset, data + restOffset);
         json.resize(jsonRoom);
         json.resize(LLVMFuzzerMutate(json.data(), jsonLength, jsonRoom));
-        json.resize(Glb::PaddedLength(json.size()), ' ');
+        json.resize(Glb::PaddedLength(json.size()), Glb::JsonPadding);
 
         const size_t total = JsonOffset + json.size() + rest.size();
         if (total > maxSize) {
@@ -46,14 +46,14 @@ public:
     }
 
 private:
-    static constexpr size_t TotalLengthOffset = 8;
-    static constexpr size_t JsonLengthOffset = Microsoft::glTF::GLBFormat::HeaderSize;
-    static constexpr size_t JsonOffset = JsonLengthOffset + Microsoft::glTF::GLBFormat::ChunkHeaderSize;
+    static constexpr size_t TotalLengthOffset = Microsoft::glTF::GLBLayout::TotalLengthOffset;
+    static constexpr size_t JsonLengthOffset = Microsoft::glTF::GLBLayout::JsonChunkOffset;
+    static constexpr size_t JsonOffset = Microsoft::glTF::GLBLayout::JsonDataOffset;
 
     // A header with the magic and a first chunk that lies inside the input.
     static bool HasJsonChunk(const uint8_t* data, size_t size)
     {
-        namespace Glb = Microsoft::glTF::GLBFormat;
+        namespace Glb = Microsoft::glTF::GLBLayout;
         return size >= JsonOffset && Glb::ReadUInt32(data) == Glb::Magic &&
             Glb::ReadUInt32(data + JsonLengthOffset) <= size - JsonOffset;
     }

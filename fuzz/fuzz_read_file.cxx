@@ -4,6 +4,7 @@
 // decoder's exception and allocation failure. Anything else is a finding.
 
 #include "GlbMutator.hxx"
+#include "TestTempDir.hxx"
 
 #include <GLTF_Reader.hxx>
 
@@ -18,9 +19,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <new>
 #include <string>
 
@@ -28,48 +26,12 @@ using namespace orbel;
 
 namespace {
 
-const ModelData_RepresentationMask PolygonalMask = 112;
-
-// The file the input is written to, in a folder of this process's own.
-class InputFile
-{
-public:
-    InputFile()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orbel-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::abort();
-        }
-        myFolder = pattern;
-    }
-    ~InputFile()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(myFolder, ignored);
-    }
-
-    std::string Write(const uint8_t* data, size_t size) const
-    {
-        const std::string path = (myFolder / "input.glb").string();
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        file.close();
-        if (!file) {
-            std::abort();
-        }
-        return path;
-    }
-
-private:
-    std::filesystem::path myFolder;
-};
-
 class GeometryVisitor : public ModelData_Model::ElementVisitor
 {
 public:
     void operator()(const ModelData_Part& part) override
     {
-        const ModelData_PolyRepresentation representation = part.PolyRepresentation(PolygonalMask);
+        const ModelData_PolyRepresentation representation = part.PolyRepresentation(ModelData_PolygonalMask);
         if (representation.IsNull()) {
             return;
         }
@@ -107,9 +69,11 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const InputFile input;
+    // The input is read from a file in a folder of this process's own.
+    static const TestTempDir folder;
+    const std::string path = folder.Write("input.glb", std::string(reinterpret_cast<const char*>(data), size));
     try {
-        ReadAll(input.Write(data, size));
+        ReadAll(path);
     } catch (const Microsoft::glTF::GLTFException&) {
     } catch (const boost::archive::iterators::dataflow_exception&) {
     } catch (const std::bad_alloc&) {

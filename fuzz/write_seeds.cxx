@@ -5,7 +5,8 @@
 // format our writer does not produce.
 
 #include "TestByteBuffer.hxx"
-#include "TestGlbBuilder.hxx"
+#include "TestFile.hxx"
+#include "TestPolyPart.hxx"
 
 #include <GLTF_Writer.hxx>
 
@@ -18,13 +19,12 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PropertyTable.hxx>
 
+#include <gltfkit/GLBLayout.hxx>
+
 #include <BRepPrimAPI_MakeBox.hxx>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,28 +57,17 @@ ModelData_PolyLineSet Zigzag()
     return lines;
 }
 
-ModelData_Part PolyPart(const char* name, const std::vector<ModelData_PolyVertexSet>& shapes)
-{
-    ModelData_Part part{Base_UTF16String(name)};
-    ModelData_PolyRepresentation representation;
-    for (const auto& shape : shapes) {
-        representation.Add(shape);
-    }
-    part.AddRepresentation(representation);
-    return part;
-}
-
 ModelData_Model OnePart()
 {
     ModelData_Model model;
-    model.AddRoot(PolyPart("tetrahedron", {Tetrahedron(100.0)}));
+    model.AddRoot(TestPolyPart("tetrahedron", {Tetrahedron(100.0)}));
     return model;
 }
 
 // A part placed twice (moved, then turned), a line part and properties of each kind.
 ModelData_Model Assembly()
 {
-    ModelData_Part shared = PolyPart("shared", {Tetrahedron(10.0)});
+    ModelData_Part shared = TestPolyPart("shared", {Tetrahedron(10.0)});
     ModelData_Appearance red;
     red.Set(ModelData_Color(0.8f, 0.1f, 0.1f, 1.0f));
     shared.SetAppearance(red);
@@ -100,7 +89,7 @@ ModelData_Model Assembly()
     ModelData_Assembly root("root");
     root.AddInstance(shared, moved, "moved");
     root.AddInstance(shared, turned, "turned");
-    root.AddInstance(PolyPart("lines", {Zigzag()}), ModelData_Transformation(), "lines");
+    root.AddInstance(TestPolyPart("lines", {Zigzag()}), ModelData_Transformation(), "lines");
     ModelData_Model model;
     model.AddRoot(root);
     return model;
@@ -123,33 +112,6 @@ void WriteModel(const ModelData_Model& model, const std::filesystem::path& file,
     if (!writer.Transfer(model) || !writer.WriteFile(Base_UTF16String(file.string().c_str()))) {
         throw std::runtime_error("cannot write " + file.string());
     }
-}
-
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out) {
-        throw std::runtime_error("cannot write " + file.string());
-    }
-}
-
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// The JSON chunk of a GLB container as our writer lays it out.
-std::string JsonChunk(const std::string& glb)
-{
-    const size_t chunkLengthOffset = 12;
-    const size_t chunkDataOffset = 20;
-    uint32_t length = 0;
-    std::memcpy(&length, glb.data() + chunkLengthOffset, sizeof(length));
-    return glb.substr(chunkDataOffset, length);
 }
 
 // One triangle: three float positions and three unsigned short indices.
@@ -242,13 +204,14 @@ void WriteSeeds(const std::filesystem::path& folder)
         WriteModel(model, glb / (std::string(name) + "-draco.glb"), true);
         WriteModel(model, json / (std::string(name) + ".gltf"), false);
         std::filesystem::remove(json / (std::string(name) + ".bin"));
-        WriteBytes(json / (std::string(name) + "-draco.gltf"),
-                   JsonChunk(ReadBytes(glb / (std::string(name) + "-draco.glb"))));
+        TestFile::Write(json / (std::string(name) + "-draco.gltf"),
+                        TestFile::JsonText(glb / (std::string(name) + "-draco.glb")));
     }
     for (const HandWritten& document : HandWrittenDocuments()) {
-        WriteBytes(json / (std::string(document.name) + ".gltf"), document.json);
-        WriteBytes(glb / (std::string(document.name) + ".glb"),
-                   TestGlbBuilder::Build(document.json, document.binary ? Triangle().Bytes() : std::string()));
+        TestFile::Write(json / (std::string(document.name) + ".gltf"), document.json);
+        TestFile::Write(
+            glb / (std::string(document.name) + ".glb"),
+            Microsoft::glTF::GLBLayout::Assemble(document.json, document.binary ? Triangle().Bytes() : std::string()));
     }
 }
 

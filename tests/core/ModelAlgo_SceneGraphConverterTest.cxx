@@ -25,7 +25,6 @@ namespace {
 
 typedef opencascade::handle<internal::X3DGeometry3D_IndexedFaceSet> FaceSetHandle;
 
-constexpr ModelData_RepresentationMask thePolygonal = 112;
 constexpr double theSizeX = 10.0;
 constexpr double theSizeY = 20.0;
 constexpr double theSizeZ = 30.0;
@@ -56,7 +55,7 @@ void Mesh(const ModelData_SceneGraphElement& root, bool remesh = false,
 
 FaceSetHandle MeshedFaceSet(const ModelData_Part& part)
 {
-    const ModelData_PolyShapeList shapes = part.PolyRepresentation(thePolygonal).Get();
+    const ModelData_PolyShapeList shapes = part.PolyRepresentation(ModelData_PolygonalMask).Get();
     EXPECT_EQ(shapes.Size(), 1u);
     return shapes.Element(0).Impl<internal::ModelData_IndexedTriangleSetImpl>()->X3DIFS();
 }
@@ -218,7 +217,7 @@ TEST(ModelAlgo_SceneGraphConverterTest, NamesTheRepresentationAndHonoursTheFilte
 
     ModelAlgo_SceneGraphConverter::CreatePolyForBRep(model, ModelData_SceneGraphElementAnyFilter(), false,
                                                      theParameters, Base_UTF16String("mesh"));
-    EXPECT_TRUE(part.PolyRepresentation(thePolygonal).Name() == Base_UTF16String("mesh"));
+    EXPECT_TRUE(part.PolyRepresentation(ModelData_PolygonalMask).Name() == Base_UTF16String("mesh"));
 }
 
 TEST(ModelAlgo_SceneGraphConverterTest, GivesNoNormalsWhenNotAsked)

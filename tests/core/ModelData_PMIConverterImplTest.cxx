@@ -14,8 +14,6 @@ using internal::ModelData_PMIConverterImpl;
 
 namespace {
 
-constexpr ModelData_RepresentationMask thePolygonal = 112;
-
 ModelData_PMITable TableWithGraphics()
 {
     const ModelData_Point points[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
@@ -65,7 +63,7 @@ TEST(ModelData_PMIConverterImplTest, MakesAPartWithCopiesOfTheGraphics)
 
     ASSERT_FALSE(part.IsNull());
     EXPECT_TRUE(part.Name() == Base_UTF16String("dimensions"));
-    const ModelData_PolyRepresentation representation = part.PolyRepresentation(thePolygonal);
+    const ModelData_PolyRepresentation representation = part.PolyRepresentation(ModelData_PolygonalMask);
     EXPECT_TRUE(representation.IsFed());
     const ModelData_PolyShapeList shapes = representation.Get();
     ASSERT_EQ(shapes.Size(), 2u);
@@ -80,7 +78,7 @@ TEST(ModelData_PMIConverterImplTest, MakesAPartWithCopiesOfTheGraphics)
     const ModelData_Part first = part;
     ModelData_PMIConverterImpl::Convert(table, part);
     EXPECT_NE(part, first);
-    EXPECT_NE(part.PolyRepresentation(thePolygonal).Get().Element(0), shapes.Element(0));
+    EXPECT_NE(part.PolyRepresentation(ModelData_PolygonalMask).Get().Element(0), shapes.Element(0));
 }
 
 }

@@ -308,7 +308,7 @@ TEST(ModelData_PartImplTest, TheSelectorGivesTheSameRepresentationOnEveryCall)
     const ModelData_Representation picked = impl->Representation(selector);
     EXPECT_EQ(picked, first);
     EXPECT_EQ(impl->Representation(selector), picked);
-    EXPECT_EQ(part.PolyRepresentation(112), first);
+    EXPECT_EQ(part.PolyRepresentation(ModelData_PolygonalMask), first);
     EXPECT_TRUE(part.PolyRepresentation(0x0f).IsNull());
     EXPECT_TRUE(impl->Representation(nullptr).IsNull());
     EXPECT_TRUE(ModelData_BRepRepresentationSelector().Select(part).IsNull());

@@ -1,6 +1,7 @@
 // Every corpus file is read, written as .glb and .gltf with and without Draco,
 // validated, and read back with the same triangles.
 #include "ExportTestSupport.hxx"
+#include "TestCorpus.hxx"
 #include "TriangleCollector.hxx"
 
 #include <GLTF_Reader.hxx>
@@ -21,24 +22,14 @@ using namespace orbel::test;
 
 namespace {
 
-std::filesystem::path CorpusDir()
-{
-    const char* fromEnvironment = std::getenv("ORBEL_GLTF_CORPUS");
-    return fromEnvironment ? fromEnvironment : ORBEL_CORPUS_DIR;
-}
-
+// The corpus files relative to its folder; one empty name when there is no
+// corpus, so that the suite reports a skip.
 std::vector<std::string> CorpusFiles()
 {
     std::vector<std::string> files;
-    std::error_code error;
-    for (auto it = std::filesystem::recursive_directory_iterator(CorpusDir(), error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        const auto extension = it->path().extension();
-        if (extension == ".gltf" || extension == ".glb") {
-            files.push_back(std::filesystem::relative(it->path(), CorpusDir()).string());
-        }
+    for (const auto& file : TestCorpus::Files()) {
+        files.push_back(std::filesystem::relative(file, TestCorpus::Folder()).string());
     }
-    std::sort(files.begin(), files.end());
     if (files.empty()) {
         files.push_back("");
     }
@@ -47,7 +38,7 @@ std::vector<std::string> CorpusFiles()
 
 // Images that a file names by a relative path are written as that path (the
 // reader keeps uris as written), so they travel beside the written files.
-void CopyImages(const std::filesystem::path& sourceFolder, const TempFolder& folder)
+void CopyImages(const std::filesystem::path& sourceFolder, const TestTempDir& folder)
 {
     for (const auto& entry : std::filesystem::directory_iterator(sourceFolder)) {
         const auto extension = entry.path().extension();
@@ -63,9 +54,9 @@ class GLTF_WriterCorpusTest : public testing::TestWithParam<std::string>
 TEST_P(GLTF_WriterCorpusTest, WrittenFilesAreValidAndReadBackTheSame)
 {
     if (GetParam().empty()) {
-        GTEST_SKIP() << "no glTF corpus at " << CorpusDir();
+        GTEST_SKIP() << "no glTF corpus at " << TestCorpus::Folder();
     }
-    const std::string source = (CorpusDir() / GetParam()).string();
+    const std::string source = (TestCorpus::Folder() / GetParam()).string();
     GLTF_Reader reader;
     ModelData_Model model;
     ASSERT_TRUE(reader.ReadFile(Base_UTF16String(source.c_str())));
@@ -73,7 +64,7 @@ TEST_P(GLTF_WriterCorpusTest, WrittenFilesAreValidAndReadBackTheSame)
     const std::vector<Triangle> original = ReadTriangles(source);
     ASSERT_FALSE(original.empty());
 
-    TempFolder folder;
+    TestTempDir folder;
     CopyImages(std::filesystem::path(source).parent_path(), folder);
     std::vector<std::string> written;
     for (const bool draco : {false, true}) {

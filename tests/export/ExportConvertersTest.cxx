@@ -1,6 +1,8 @@
 #include "ExportTestSupport.hxx"
 
 #include "GLTFBase_WriterContext.hxx"
+#include "GLTFModelWG_AccessorHelper.hxx"
+#include "GLTFModelWG_AppearanceConverter.hxx"
 #include "GLTFModelWG_AppearanceStack.hxx"
 #include "GLTFModelWG_ITSConverter.hxx"
 #include "GLTFModelWG_PLSConverter.hxx"
@@ -9,12 +11,18 @@
 #include "GLTFModelWG_TransformationConverter.hxx"
 
 #include <ModelData_FileTexture.hxx>
+#include <ModelData_Material.hxx>
 
 #include <gltfkit/GLTFException.hxx>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 
 using namespace orbel;
@@ -88,7 +96,7 @@ TEST(GLTFModelWG_ITSConverterTest, PlainAccessorsScaleAndFlip)
     const Accessor& texCoord = c.Get(record->texCoordAccessorId);
     EXPECT_EQ(texCoord.max, (std::vector<float>{0.25f, 0.8f}));
     const Accessor& indices = c.Get(record->indicesAccessorId);
-    EXPECT_EQ(indices.componentType, Microsoft::glTF::ComponentType::UnsignedInt);
+    EXPECT_EQ(indices.componentType, Microsoft::glTF::ComponentType::UnsignedShort);
     EXPECT_TRUE(indices.min.empty());
 }
 
@@ -114,17 +122,19 @@ TEST(GLTFModelWG_ITSConverterTest, AccessorIdsFollowEachOther)
     EXPECT_EQ(c.Get(first->colorAccessorId).type, Microsoft::glTF::AccessorType::Vec4);
 }
 
-TEST(GLTFModelWG_PrimitiveContextTest, FloatAccessorOfWholeElementsOnly)
+TEST(GLTFModelWG_AccessorHelperTest, FloatAccessorOfWholeElementsOnly)
 {
     Context c(false);
     auto& builder = *c.context->bufferBuilder;
-    EXPECT_TRUE(AddFloatAccessor({}, builder, Microsoft::glTF::AccessorType::Vec3).empty());
+    EXPECT_TRUE(GLTFModelWG_AccessorHelper::AddFloatAccessor({}, builder, Microsoft::glTF::AccessorType::Vec3).empty());
     EXPECT_EQ(builder.GetBufferViewCount(), 0u);
-    const auto id = AddFloatAccessor({1, 2, 3, 4, 5, 6}, builder, Microsoft::glTF::AccessorType::Vec3);
+    const auto id =
+        GLTFModelWG_AccessorHelper::AddFloatAccessor({1, 2, 3, 4, 5, 6}, builder, Microsoft::glTF::AccessorType::Vec3);
     EXPECT_EQ(c.Get(id).count, 2u);
     EXPECT_EQ(c.Get(id).max, (std::vector<float>{4, 5, 6}));
-    EXPECT_THROW(AddFloatAccessor({1, 2, 3, 4, 5}, builder, Microsoft::glTF::AccessorType::Vec3),
-                 Microsoft::glTF::GLTFException);
+    EXPECT_THROW(
+        GLTFModelWG_AccessorHelper::AddFloatAccessor({1, 2, 3, 4, 5}, builder, Microsoft::glTF::AccessorType::Vec3),
+        Microsoft::glTF::GLTFException);
 }
 
 TEST(GLTFModelWG_ITSConverterTest, DracoMergesRepeatedCorners)
@@ -178,6 +188,43 @@ TEST(GLTFModelWG_ITSConverterTest, MalformedFaceSetsAddNothing)
         EXPECT_FALSE(record.dracoExtension);
         EXPECT_EQ(c.context->bufferBuilder->GetBufferViewCount(), 0u);
         EXPECT_EQ(c.context->document.accessors.Size(), 0u);
+    }
+}
+
+// An attribute array without any element carries no value: the set is written
+// without that attribute, on both paths, rather than dropped as a short array.
+TEST(GLTFModelWG_ITSConverterTest, EmptyAttributeArraysAreLeftOut)
+{
+    using Member = Base_CoreString GLTFModelWG_PrimitiveContext::*;
+    using FaceSet = opencascade::handle<X3DGeometry3D_IndexedFaceSet>;
+    const std::pair<Member, std::function<void(X3DGeometry3D_IndexedFaceSet&)>> cases[] = {
+        {&GLTFModelWG_PrimitiveContext::normalAccessorId,
+         [](X3DGeometry3D_IndexedFaceSet& set) {
+             set.SetNormals(std::vector<internal::ModelData_BaseVector<float>>());
+         }},
+        {&GLTFModelWG_PrimitiveContext::colorAccessorId,
+         [](X3DGeometry3D_IndexedFaceSet& set) { set.SetColors(std::vector<ModelData_Color>()); }},
+        {&GLTFModelWG_PrimitiveContext::texCoordAccessorId,
+         [](X3DGeometry3D_IndexedFaceSet& set) { set.SetTexCoords(std::vector<ModelData_Point2d>()); }},
+    };
+    for (const auto& [member, empty] : cases) {
+        for (const bool draco : {false, true}) {
+            FaceSet set = new X3DGeometry3D_IndexedFaceSet();
+            set->SetCoordinates({ModelData_Point(0, 0, 0), ModelData_Point(1, 0, 0), ModelData_Point(0, 1, 0)});
+            set->SetCoordIndex({0, 1, 2});
+            empty(*set);
+            Context c(draco);
+            GLTFModelWG_PrimitiveContext record;
+            if (draco) {
+                GLTFModelWG_ITSConverter::ConvertDraco(set, record, *c.context, Divisor);
+                ASSERT_TRUE(record.dracoExtension);
+                EXPECT_EQ(record.dracoExtension->attributes.size(), 1u);
+            } else {
+                GLTFModelWG_ITSConverter::ConvertPlain(set, record, *c.context->bufferBuilder, Divisor);
+            }
+            EXPECT_EQ(c.Get(record.positionAccessorId).count, 3u);
+            EXPECT_TRUE((record.*member).empty());
+        }
     }
 }
 
@@ -346,7 +393,7 @@ TEST(GLTFModelWG_TextureConverterTest, SamplerCodes)
 TEST(GLTFModelWG_TextureConverterTest, MissingFileKeepsItsPathAndOtherKindsAreSkipped)
 {
     Microsoft::glTF::Image image;
-    GLTFModelWG_TextureConverter::SetImageUri(Base_UTF16String("/no/such/dir/t.png"), image);
+    EXPECT_TRUE(GLTFModelWG_TextureConverter::SetImageUri(Base_UTF16String("/no/such/dir/t.png"), image));
     EXPECT_EQ(image.uri, "/no/such/dir/t.png");
 
     Microsoft::glTF::Document document;
@@ -395,6 +442,109 @@ TEST(GLTFModelWG_PropertyTableConverterTest, MembersAndKinds)
         ADD_FAILURE() << "a kind clash must throw";
     } catch (const Microsoft::glTF::GLTFException& e) {
         EXPECT_STREQ(e.what(), "Extras JSON value has already been assigned an incompatible type");
+    }
+}
+
+}
+
+namespace {
+
+struct FactorCase
+{
+    const char* name;
+    ModelData_Color base;
+    ModelData_Color roughness;
+    ModelData_Color metallic;
+    Microsoft::glTF::Color4 baseColorFactor;
+    float roughnessFactor;
+    float metallicFactor;
+};
+
+// The core material keeps the base colour second, the roughness colour third
+// (its mean is the smoothness) and the metallic colour fourth.
+ModelData_Appearance WithMaterial(const FactorCase& c)
+{
+    ModelData_Material material;
+    material.SetColor(1, c.base);
+    material.SetColor(2, c.roughness);
+    material.SetColor(3, c.metallic);
+    ModelData_Appearance appearance;
+    appearance.SetMaterial(material);
+    return appearance;
+}
+
+TEST(GLTFModelWG_AppearanceConverterTest, FactorsStayInRange)
+{
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    const FactorCase cases[] = {
+        {"in range",
+         {0.2f, 0.4f, 0.6f, 1},
+         {0.25f, 0.25f, 0.25f},
+         {0.5f, 0.5f, 0.5f},
+         {0.2f, 0.4f, 0.6f, 1},
+         0.75f,
+         0.5f},
+        {"above one", {2, 1.5f, 3, 4}, {-1, -1, -1}, {2, 2, 2}, {1, 1, 1, 1}, 1, 1},
+        {"below zero", {-1, -0.5f, -2, -1}, {3, 3, 3}, {-1, -1, -1}, {0, 0, 0, 0}, 0, 0},
+        {"not a number", {nan, 0.5f, nan, nan}, {nan, 0, 0}, {0, nan, 0}, {1, 0.5f, 1, 1}, 1, 1},
+        {"infinite", {inf, -inf, 0, 1}, {inf, inf, inf}, {-inf, -inf, -inf}, {1, 0, 0, 1}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Microsoft::glTF::Document document;
+        Microsoft::glTF::MeshPrimitive primitive;
+        GLTFModelWG_AppearanceConverter::Convert(WithMaterial(c), primitive, document, false);
+        const auto& pbr = document.materials.Get(primitive.materialId).pbrMetallicRoughness;
+        EXPECT_EQ(pbr.baseColorFactor, c.baseColorFactor) << c.name;
+        EXPECT_FLOAT_EQ(pbr.roughnessFactor, c.roughnessFactor) << c.name;
+        EXPECT_FLOAT_EQ(pbr.metallicFactor, c.metallicFactor) << c.name;
+    }
+}
+
+// Sets TZ for the life of the object, so that local times are known.
+class TimeZone
+{
+public:
+    explicit TimeZone(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ")) {
+            myOld = old;
+        }
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone()
+    {
+        if (myOld) {
+            setenv("TZ", myOld->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+private:
+    std::optional<std::string> myOld;
+};
+
+TEST(GLTFModelWG_PropertyTableConverterTest, TimesHaveFourDigitYears)
+{
+    const TimeZone utc("UTC");
+    const std::pair<int64_t, const char*> cases[] = {
+        {97445, R"({"t":"1970-01-02 03:04:05"})"},
+        {-30610224001, R"({"t":"0999-12-31 23:59:59"})"},
+        {-62135596800, R"({"t":"0001-01-01 00:00:00"})"},
+        {-62167219200, R"({"t":"0000-01-01 00:00:00"})"},
+        {253402300799, R"({"t":"9999-12-31 23:59:59"})"},
+        // Years before 0 and after 9999 keep their seconds.
+        {-62167219201, R"({"t":"-62167219201"})"},
+        {253402300800, R"({"t":"253402300800"})"},
+    };
+    for (const auto& [seconds, extras] : cases) {
+        EXPECT_EQ(Extras([&](GLTFModelWG_PropertyTableConverter& c) {
+                      c(Base_UTF16String("t"), ModelData_PropertyTable::TimeType{seconds});
+                  }),
+                  extras);
     }
 }
 

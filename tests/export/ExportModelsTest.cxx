@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -23,6 +22,10 @@ using namespace orbel;
 using namespace orbel::test;
 
 namespace {
+
+// glTF's component type codes of index accessors.
+const unsigned UnsignedShort = 5123;
+const unsigned UnsignedInt = 5125;
 
 ModelData_Transformation Translation(double x, double y, double z)
 {
@@ -46,7 +49,7 @@ TEST(GLTF_WriterTest, BRepBoxIsMeshedOnWrite)
 {
     ModelData_Part part("box");
     part.AddRepresentation(ModelData_BRepRepresentation(BRepPrimAPI_MakeBox(1000.0, 2000.0, 3000.0).Shape()));
-    TempFolder folder;
+    TestTempDir folder;
     ASSERT_TRUE(Write(MakeModel({part}), folder.File("box.glb"), false));
 
     const auto json = ReadJson(folder.File("box.glb"));
@@ -58,13 +61,13 @@ TEST(GLTF_WriterTest, BRepBoxIsMeshedOnWrite)
     EXPECT_FLOAT_EQ(position["max"][1].GetFloat(), 2.0f);
     EXPECT_FLOAT_EQ(position["max"][2].GetFloat(), 3.0f);
     // Meshing stays on the caller's part.
-    EXPECT_FALSE(part.PolyRepresentation(112).IsNull());
+    EXPECT_FALSE(part.PolyRepresentation(ModelData_PolygonalMask).IsNull());
     ORBEL_EXPECT_VALID_GLTF({folder.File("box.glb")});
 }
 
 TEST(GLTF_WriterTest, InstancedAssemblySharesTheAccessorsOfItsPart)
 {
-    const auto part = MakePart("bolt", {MakeBoxMesh(10.0)});
+    const auto part = TestPolyPart("bolt", {MakeBoxMesh(10.0)});
     ModelData_Assembly assembly("frame");
     ModelData_Transformation turned;
     turned.SetRotation(ModelData_Axis1Placement(ModelData_Point(0, 0, 0), ModelData_Direction(0, 0, 1)), M_PI / 2);
@@ -73,7 +76,7 @@ TEST(GLTF_WriterTest, InstancedAssemblySharesTheAccessorsOfItsPart)
     assembly.AddInstance(part, Translation(2000.0, 0.0, 0.0), "second");
     assembly.AddInstance(part, turned, "third");
     for (const bool draco : {false, true}) {
-        TempFolder folder;
+        TestTempDir folder;
         ASSERT_TRUE(Write(MakeModel({assembly}), folder.File("frame.glb"), draco));
 
         const auto json = ReadJson(folder.File("frame.glb"));
@@ -102,8 +105,8 @@ TEST(GLTF_WriterTest, PolylinesBecomeLineSegments)
     const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(1500, -250, 0),
                                        ModelData_Point(1500, 0, 0), ModelData_Point(0, 0, 1000)},
                                       {ModelData_Point(0, 0, 0)}});
-    TempFolder folder;
-    ASSERT_TRUE(Write(MakeModel({MakePart("wire", {lines})}), folder.File("wire.gltf")));
+    TestTempDir folder;
+    ASSERT_TRUE(Write(MakeModel({TestPolyPart("wire", {lines})}), folder.File("wire.gltf")));
 
     const auto json = ReadJson(folder.File("wire.gltf"));
     const auto& primitive = PrimitiveOf(json, json["nodes"][0]);
@@ -118,8 +121,8 @@ TEST(GLTF_WriterTest, PolylinesBecomeLineSegments)
 
 TEST(GLTF_WriterTest, ColoursAndATexture)
 {
-    TempFolder folder;
-    std::ofstream(folder.File("red.png"), std::ios::binary) << MakePng(4, 255, 0, 0);
+    TestTempDir folder;
+    folder.Write("red.png", MakePng(4, 255, 0, 0));
 
     const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}};
     const ModelData_Color colors[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 0.5f}};
@@ -138,7 +141,7 @@ TEST(GLTF_WriterTest, ColoursAndATexture)
     ModelData_Appearance appearance;
     appearance.Set(ModelData_Color(0.2f, 0.4f, 0.6f, 1.0f));
     appearance.SetTextureSet(textures);
-    auto part = MakePart("painted", {triangle});
+    auto part = TestPolyPart("painted", {triangle});
     part.SetAppearance(appearance);
 
     for (const bool draco : {false, true}) {
@@ -176,11 +179,11 @@ TEST(GLTF_WriterTest, ExtrasOfEveryKind)
     partProperties.Add("bounds", ModelData_Box(ModelData_Point(0, 0, 0), ModelData_Point(4, 5, 6)));
     partProperties.Add("shared", 2.5);
 
-    auto part = MakePart("tagged", {MakeBoxMesh(10.0)});
+    auto part = TestPolyPart("tagged", {MakeBoxMesh(10.0)});
     part.AddProperties(partProperties);
     ModelData_Assembly root("root");
     root.AddInstance(part, Translation(0, 0, 1), "").AddProperties(instanceProperties);
-    TempFolder folder;
+    TestTempDir folder;
     ASSERT_TRUE(Write(MakeModel({root}), folder.File("tagged.gltf")));
 
     const auto json = ReadJson(folder.File("tagged.gltf"));
@@ -210,10 +213,10 @@ TEST(GLTF_WriterTest, MirroredInstanceKeepsItsFacesOnReadBack)
     mirror.SetScaleFactor(-1.0);
     mirror.SetTranslationPart(ModelData_Vector(0, 0, 2000));
     ModelData_Assembly pair("pair");
-    pair.AddInstance(MakePart("leaf", {MakeBoxMesh(1000.0)}), mirror, "mirrored");
+    pair.AddInstance(TestPolyPart("leaf", {MakeBoxMesh(1000.0)}), mirror, "mirrored");
     const auto model = MakeModel({pair});
     for (const bool draco : {false, true}) {
-        TempFolder folder;
+        TestTempDir folder;
         ASSERT_TRUE(Write(model, folder.File("pair.glb"), draco));
         const auto json = ReadJson(folder.File("pair.glb"));
         EXPECT_FLOAT_EQ(json["nodes"][1]["scale"][0].GetFloat(), -1.0f);
@@ -227,8 +230,8 @@ TEST(GLTF_WriterTest, MirroredInstanceKeepsItsFacesOnReadBack)
 TEST(GLTF_WriterTest, YUpIsAppliedOncePerWrite)
 {
     const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(0, 0, 1000)}});
-    const auto model = MakeModel({MakePart("mast", {lines})});
-    TempFolder folder;
+    const auto model = MakeModel({TestPolyPart("mast", {lines})});
+    TestTempDir folder;
     GLTF_Writer writer;
     writer.Parameters().UseOYAsUpAxis() = true;
     ASSERT_TRUE(writer.Transfer(model));
@@ -255,7 +258,7 @@ ModelData_PMITable Annotation(const char* name)
 
 TEST(GLTF_WriterTest, NodesOfPartsShapesAndPMI)
 {
-    auto shapes = MakePart("", {MakeBoxMesh(1.0), MakeBoxMesh(2.0), MakeBoxMesh(3.0)});
+    auto shapes = TestPolyPart("", {MakeBoxMesh(1.0), MakeBoxMesh(2.0), MakeBoxMesh(3.0)});
     ModelData_Assembly assembly("housing");
     assembly.SetPMI(Annotation("datum"));
     assembly.AddInstance(shapes, ModelData_Transformation(), "named by instance");
@@ -263,7 +266,7 @@ TEST(GLTF_WriterTest, NodesOfPartsShapesAndPMI)
     ModelData_Instance placed = root.AddInstance(assembly, Translation(0, 0, 5000), "placed");
     placed.SetPMI(Annotation("note"));
 
-    TempFolder folder;
+    TestTempDir folder;
     GLTF_Writer writer;
     writer.Parameters().WritePMI() = true;
     ASSERT_TRUE(Write(MakeModel({root}), folder.File("pmi.glb"), writer));
@@ -289,6 +292,187 @@ TEST(GLTF_WriterTest, NodesOfPartsShapesAndPMI)
     }
     EXPECT_EQ(json["meshes"][nodes[2]["mesh"].GetUint()]["primitives"][0]["mode"].GetInt(), 1);
     ORBEL_EXPECT_VALID_GLTF({folder.File("pmi.glb")});
+}
+
+// Each shape of a PMI part gets a child node of its own, without material.
+TEST(GLTF_WriterTest, PMIPartOfSeveralShapes)
+{
+    ModelData_PMITable table{Base_UTF16String("notes")};
+    table.AddGraphicalElement(MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(100, 0, 0)}}));
+    table.AddGraphicalElement(MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(0, 200, 0)}}));
+    auto part = TestPolyPart("box", {MakeBoxMesh(1000.0)});
+    part.SetPMI(table);
+    ModelData_Appearance red;
+    red.Set(ModelData_Color(1, 0, 0, 1));
+    part.SetAppearance(red);
+
+    TestTempDir folder;
+    GLTF_Writer writer;
+    writer.Parameters().WritePMI() = true;
+    ASSERT_TRUE(Write(MakeModel({part}), folder.File("notes.glb"), writer));
+
+    const auto json = ReadJson(folder.File("notes.glb"));
+    const auto& nodes = json["nodes"];
+    // The wrapper, the PMI part, its two shapes and the part.
+    ASSERT_EQ(nodes.Size(), 5u);
+    EXPECT_STREQ(nodes[1]["name"].GetString(), "notes");
+    EXPECT_FALSE(nodes[1].HasMember("mesh"));
+    ASSERT_EQ(nodes[1]["children"].Size(), 2u);
+    for (unsigned i = 2; i < 4; ++i) {
+        const auto& primitive = PrimitiveOf(json, nodes[i]);
+        EXPECT_EQ(primitive["mode"].GetInt(), 1);
+        EXPECT_FALSE(primitive.HasMember("material"));
+    }
+    EXPECT_TRUE(PrimitiveOf(json, nodes[4]).HasMember("material"));
+    ORBEL_EXPECT_VALID_GLTF({folder.File("notes.glb")});
+}
+
+}
+
+namespace {
+
+// A fan around the first vertex: every vertex is used, none repeats.
+ModelData_IndexedTriangleSet Fan(int vertices)
+{
+    std::vector<ModelData_Point> points{ModelData_Point(0, 0, 0)};
+    for (int i = 1; i < vertices; ++i) {
+        const double angle = 2.0 * M_PI * i / vertices;
+        points.emplace_back(1000.0 * std::cos(angle), 1000.0 * std::sin(angle), 0.0);
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < vertices; ++i) {
+        indices.insert(indices.end(), {0, i, i + 1});
+    }
+    ModelData_IndexedTriangleSet fan;
+    fan.AddCoordinates(points.data(), vertices, indices.data(), static_cast<int>(indices.size()));
+    return fan;
+}
+
+struct IndexTypeCase
+{
+    int vertices;
+    bool draco;
+    unsigned componentType;
+};
+
+void PrintTo(const IndexTypeCase& c, std::ostream* os)
+{
+    *os << c.vertices << " vertices" << (c.draco ? " with Draco" : "");
+}
+
+class GLTF_WriterIndexTypeTest : public testing::TestWithParam<IndexTypeCase>
+{ };
+
+TEST_P(GLTF_WriterIndexTypeTest, SixteenBitsUpTo65535Vertices)
+{
+    const IndexTypeCase& c = GetParam();
+    TestTempDir folder;
+    ASSERT_TRUE(Write(MakeModel({TestPolyPart("fan", {Fan(c.vertices)})}), folder.File("fan.glb"), c.draco));
+
+    const auto json = ReadJson(folder.File("fan.glb"));
+    const auto& primitive = PrimitiveOf(json, json["nodes"][0]);
+    const auto& indices = json["accessors"][primitive["indices"].GetUint()];
+    EXPECT_EQ(indices["componentType"].GetUint(), c.componentType);
+    EXPECT_EQ(indices["count"].GetUint(), 3u * (c.vertices - 2));
+    EXPECT_EQ(AccessorOf(json, primitive, "POSITION")["count"].GetInt(), c.vertices);
+    EXPECT_EQ(primitive.HasMember("extensions"), c.draco);
+    if (!c.draco) {
+        const unsigned bytesPerIndex = c.componentType == UnsignedShort ? 2 : 4;
+        EXPECT_EQ(json["bufferViews"][indices["bufferView"].GetUint()]["byteLength"].GetUint(),
+                  bytesPerIndex * indices["count"].GetUint());
+    }
+    ORBEL_EXPECT_VALID_GLTF({folder.File("fan.glb")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GLTF_WriterIndexTypeTest,
+                         testing::Values(IndexTypeCase{3, false, UnsignedShort}, IndexTypeCase{3, true, UnsignedShort},
+                                         IndexTypeCase{65535, false, UnsignedShort},
+                                         IndexTypeCase{65535, true, UnsignedShort},
+                                         IndexTypeCase{65536, false, UnsignedInt},
+                                         IndexTypeCase{65536, true, UnsignedInt}));
+
+}
+
+namespace {
+
+TEST(GLTF_WriterTest, NoTexturesWhenNotAsked)
+{
+    TestTempDir folder;
+    std::ofstream(folder.File("red.png"), std::ios::binary) << MakePng(2, 255, 0, 0);
+    const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}};
+    const ModelData_Point2d uvs[] = {{0, 0}, {1, 0}, {0, 1}};
+    const int corner[] = {0, 1, 2};
+    ModelData_IndexedTriangleSet triangle;
+    triangle.AddCoordinates(corners, 3, corner, 3);
+    triangle.AddUVCoordinates(uvs, 3, corner, 3);
+    ModelData_FileTexture texture;
+    texture.SetType(ModelData_TT_BaseColor);
+    texture.SetFilePath(Base_UTF16String(folder.File("red.png").c_str()));
+    ModelData_TextureSet textures;
+    textures.Add(texture);
+    ModelData_Appearance appearance;
+    appearance.Set(ModelData_Color(0.2f, 0.4f, 0.6f, 1.0f));
+    appearance.SetTextureSet(textures);
+    auto part = TestPolyPart("plain", {triangle});
+    part.SetAppearance(appearance);
+
+    GLTF_Writer writer;
+    writer.Parameters().WriteTextures() = false;
+    ASSERT_TRUE(Write(MakeModel({part}), folder.File("plain.glb"), writer));
+    const auto json = ReadJson(folder.File("plain.glb"));
+    for (const char* member : {"images", "samplers", "textures"}) {
+        EXPECT_FALSE(json.HasMember(member)) << member;
+    }
+    const auto& material = json["materials"][PrimitiveOf(json, json["nodes"][0])["material"].GetUint()];
+    EXPECT_FALSE(material["pbrMetallicRoughness"].HasMember("baseColorTexture"));
+    EXPECT_FLOAT_EQ(material["pbrMetallicRoughness"]["baseColorFactor"][2].GetFloat(), 0.6f);
+    // Opaque, glTF's default, rather than the mask of a textured material.
+    EXPECT_FALSE(material.HasMember("alphaMode"));
+    // The coordinates are geometry and stay.
+    EXPECT_TRUE(PrimitiveOf(json, json["nodes"][0])["attributes"].HasMember("TEXCOORD_0"));
+    ORBEL_EXPECT_VALID_GLTF({folder.File("plain.glb")});
+}
+
+// glTF multiplies an emissive texture by the emissive factor.
+TEST(GLTF_WriterTest, EmissiveTextureShowsAndNoneGlows)
+{
+    const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}};
+    const ModelData_Point2d uvs[] = {{0, 0}, {1, 0}, {0, 1}};
+    const int corner[] = {0, 1, 2};
+    ModelData_IndexedTriangleSet triangle;
+    triangle.AddCoordinates(corners, 3, corner, 3);
+    triangle.AddUVCoordinates(uvs, 3, corner, 3);
+    TestTempDir folder;
+    std::ofstream(folder.File("glow.png"), std::ios::binary) << MakePng(2, 255, 128, 0);
+
+    const std::pair<ModelData_TextureType, std::vector<double>> cases[] = {{ModelData_TT_Emissive, {1, 1, 1}},
+                                                                           {ModelData_TT_BaseColor, {}}};
+    for (const auto& [type, factor] : cases) {
+        ModelData_FileTexture texture;
+        texture.SetType(type);
+        texture.SetFilePath(Base_UTF16String(folder.File("glow.png").c_str()));
+        ModelData_TextureSet textures;
+        textures.Add(texture);
+        ModelData_Appearance appearance;
+        appearance.Set(ModelData_Color(1, 1, 1));
+        appearance.SetTextureSet(textures);
+        auto part = TestPolyPart("lamp", {triangle});
+        part.SetAppearance(appearance);
+        ASSERT_TRUE(Write(MakeModel({part}), folder.File("lamp.glb")));
+
+        const auto json = ReadJson(folder.File("lamp.glb"));
+        const auto& material = json["materials"][0];
+        std::vector<double> written;
+        if (material.HasMember("emissiveFactor")) {
+            for (const auto& component : material["emissiveFactor"].GetArray()) {
+                written.push_back(component.GetDouble());
+            }
+        }
+        // Without an emissive texture the factor keeps glTF's default, black.
+        EXPECT_EQ(written, factor) << type;
+        EXPECT_EQ(material.HasMember("emissiveTexture"), !factor.empty()) << type;
+        ORBEL_EXPECT_VALID_GLTF({folder.File("lamp.glb")});
+    }
 }
 
 }

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,12 @@ using Format = GLTF_WriterParameters::GLTFFormatType;
 
 ModelData_Model BoxModel()
 {
-    return MakeModel({MakePart("box", {MakeBoxMesh(1000.0)})});
+    return MakeModel({TestPolyPart("box", {MakeBoxMesh(1000.0)})});
 }
 
 bool IsGlb(const std::string& path)
 {
-    return ReadBytes(path).compare(0, 4, "glTF") == 0;
+    return TestFile::Read(path).compare(0, 4, "glTF") == 0;
 }
 
 // Captures what the module logs while it lives.
@@ -65,7 +64,7 @@ class GLTF_WriterFormatTest : public testing::TestWithParam<FormatCase>
 TEST_P(GLTF_WriterFormatTest, TargetExtensionChoosesTheFiles)
 {
     const FormatCase& c = GetParam();
-    TempFolder folder;
+    TestTempDir folder;
     GLTF_Writer writer;
     writer.Parameters().GLTFFormat() = c.formatBefore;
     ASSERT_TRUE(Write(BoxModel(), folder.File(c.target), writer));
@@ -92,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GLTF_WriterTest, BufferAndGeneratorOfEachFormat)
 {
-    TempFolder folder;
+    TestTempDir folder;
     ASSERT_TRUE(Write(BoxModel(), folder.File("model.gltf")));
     ASSERT_TRUE(Write(BoxModel(), folder.File("model.glb")));
 
@@ -111,13 +110,13 @@ TEST(GLTF_WriterTest, BufferAndGeneratorOfEachFormat)
         EXPECT_EQ(generator.back(), ')') << generator;
     }
     // The pretty form, indented by four blanks, also inside the GLB.
-    EXPECT_NE(JsonText(folder.File("model.gltf")).find("\n    \"asset\""), std::string::npos);
-    EXPECT_NE(JsonText(folder.File("model.glb")).find("\n    \"asset\""), std::string::npos);
+    EXPECT_NE(TestFile::JsonText(folder.File("model.gltf")).find("\n    \"asset\""), std::string::npos);
+    EXPECT_NE(TestFile::JsonText(folder.File("model.glb")).find("\n    \"asset\""), std::string::npos);
 }
 
 TEST(GLTF_WriterTest, WriteFileBeforeTransferWritesNothingButSetsTheFormat)
 {
-    TempFolder folder;
+    TestTempDir folder;
     GLTF_Writer writer;
     EXPECT_FALSE(writer.WriteFile(Base_UTF16String(folder.File("model.gltf").c_str())));
     EXPECT_TRUE(folder.Files().empty());
@@ -126,7 +125,7 @@ TEST(GLTF_WriterTest, WriteFileBeforeTransferWritesNothingButSetsTheFormat)
 
 TEST(GLTF_WriterTest, EmptyTransferKeepsTheEarlierModel)
 {
-    TempFolder folder;
+    TestTempDir folder;
     GLTF_Writer writer;
     ASSERT_TRUE(writer.Transfer(BoxModel()));
     EXPECT_FALSE(writer.Transfer(ModelData_Model()));
@@ -146,9 +145,9 @@ TEST(GLTF_WriterTest, ParametersAreSharedByCopies)
 
 TEST(GLTF_WriterTest, DracoIsDeclaredEvenWithoutTriangles)
 {
-    TempFolder folder;
+    TestTempDir folder;
     const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(1000, 0, 0)}});
-    ASSERT_TRUE(Write(MakeModel({MakePart("wire", {lines})}), folder.File("wire.glb")));
+    ASSERT_TRUE(Write(MakeModel({TestPolyPart("wire", {lines})}), folder.File("wire.glb")));
 
     const auto json = ReadJson(folder.File("wire.glb"));
     for (const char* member : {"extensionsUsed", "extensionsRequired"}) {
@@ -161,7 +160,7 @@ TEST(GLTF_WriterTest, DracoIsDeclaredEvenWithoutTriangles)
 
 TEST(GLTF_WriterTest, CancellationDuringTheLastPartWritesNothing)
 {
-    TempFolder folder;
+    TestTempDir folder;
     GLTF_Writer writer;
     const Base_ProgressStatus status = writer.ProgressStatus();
     // Cancelled once the only part has been worked, after the check before it.
@@ -177,7 +176,7 @@ TEST(GLTF_WriterTest, CancellationDuringTheLastPartWritesNothing)
 
 TEST(GLTF_WriterTest, TargetThatIsAFolderIsLoggedAndFails)
 {
-    TempFolder folder;
+    TestTempDir folder;
     std::filesystem::create_directory(folder.File("model.glb"));
     LogCapture log;
     EXPECT_FALSE(Write(BoxModel(), folder.File("model.glb")));
@@ -188,7 +187,7 @@ TEST(GLTF_WriterTest, TargetThatIsAFolderIsLoggedAndFails)
 
 TEST(GLTF_WriterTest, SecondFileThatCannotBeMappedLeavesTheFirst)
 {
-    TempFolder folder;
+    TestTempDir folder;
     std::filesystem::create_directory(folder.File("model.gltf"));
     LogCapture log;
     EXPECT_FALSE(Write(BoxModel(), folder.File("model.gltf")));
@@ -197,10 +196,22 @@ TEST(GLTF_WriterTest, SecondFileThatCannotBeMappedLeavesTheFirst)
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("model.bin")));
 }
 
+// The buffer file is written before the JSON file that names it.
+TEST(GLTF_WriterTest, BufferFileThatCannotBeMappedStopsBeforeTheJson)
+{
+    TestTempDir folder;
+    std::filesystem::create_directory(folder.File("model.bin"));
+    LogCapture log;
+    EXPECT_FALSE(Write(BoxModel(), folder.File("model.gltf")));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(folder.File("model.bin") + " with size: "), std::string::npos);
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"model.bin"});
+}
+
 TEST(GLTF_WriterTest, FolderUnderARegularFileFailsWithoutMessage)
 {
-    TempFolder folder;
-    std::ofstream(folder.File("plain")) << "not a folder";
+    TestTempDir folder;
+    folder.Write("plain", "not a folder");
     LogCapture log;
     EXPECT_FALSE(Write(BoxModel(), folder.File("plain/model.glb")));
     EXPECT_TRUE(log.lines.empty());

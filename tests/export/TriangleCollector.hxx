@@ -26,7 +26,7 @@ class TriangleCollector : public ModelData_Model::ElementVisitor
 public:
     void operator()(const ModelData_Part& part) override
     {
-        const auto shapes = part.PolyRepresentation(112).Get();
+        const auto shapes = part.PolyRepresentation(ModelData_PolygonalMask).Get();
         for (size_t i = 0; i < shapes.Size(); ++i) {
             const auto* set = shapes.Element(i).Impl<internal::ModelData_IndexedTriangleSetImpl>();
             if (set) {

@@ -1,14 +1,14 @@
+#include <gltfkit/AttributeSemantics.hxx>
 #include <gltfkit/Deserialize.hxx>
 #include <gltfkit/GLTFValidationException.hxx>
 #include <gltfkit/KHRExtensions.hxx>
 
-#include "TestCorpusFolder.hxx"
+#include "TestCorpus.hxx"
+#include "TestFile.hxx"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 using namespace Microsoft::glTF;
@@ -105,14 +105,14 @@ TEST(DeserializeTest, BuildsEveryMemberWithIdsAndDefaults)
     EXPECT_EQ(child.weights, std::vector<float>{0.5f});
 
     const MeshPrimitive& primitive = document.meshes.Get("0").primitives.at(0);
-    EXPECT_EQ(primitive.attributes.at("NORMAL"), "1");
+    EXPECT_EQ(primitive.attributes.at(AttributeSemantics::Normal), "1");
     EXPECT_EQ(primitive.indicesAccessorId, "2");
     EXPECT_EQ(primitive.mode, MeshMode::Lines);
-    EXPECT_EQ(primitive.targets.at(0).at("POSITION"), "3");
+    EXPECT_EQ(primitive.targets.at(0).at(AttributeSemantics::Position), "3");
     ASSERT_TRUE(primitive.HasExtension<KHR::MeshPrimitives::DracoMeshCompression>());
     const auto& draco = primitive.GetExtension<KHR::MeshPrimitives::DracoMeshCompression>();
     EXPECT_EQ(draco.bufferViewId, "0");
-    EXPECT_EQ(draco.attributes.at("NORMAL"), 1u);
+    EXPECT_EQ(draco.attributes.at(AttributeSemantics::Normal), 1u);
     EXPECT_EQ(primitive.extensions.at("EXT_other"), R"({"z":[1]})");
 
     const Accessor& positions = document.accessors.Get("0");
@@ -227,8 +227,10 @@ TEST(DeserializeTest, AcceptsWhatTheStandardAllows)
         "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{"POSITION":-1,"POSITION":2}}}}]}])"))
                                         .meshes.Get("0")
                                         .primitives[0];
-    EXPECT_EQ(primitive.attributes.at("POSITION"), "0");
-    EXPECT_EQ(primitive.GetExtension<KHR::MeshPrimitives::DracoMeshCompression>().attributes.at("POSITION"), 2u);
+    EXPECT_EQ(primitive.attributes.at(AttributeSemantics::Position), "0");
+    EXPECT_EQ(
+        primitive.GetExtension<KHR::MeshPrimitives::DracoMeshCompression>().attributes.at(AttributeSemantics::Position),
+        2u);
     EXPECT_EQ(Read(Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
         "extensions":{"KHR_draco_mesh_compression":{"bufferView":1,"attributes":{"POSITION":0}}}}]}])"))
                   .meshes.Get("0")
@@ -237,6 +239,14 @@ TEST(DeserializeTest, AcceptsWhatTheStandardAllows)
                   .bufferViewId,
               "1")
         << "registration does not depend on extensionsUsed";
+    EXPECT_EQ(
+        Read(
+            Gltf(
+                R"("nodes":[{"extensions":{"EXT_x":{"a":1,"a":2},"EXT_x":{"b":[{"c":1,"c":3}],"b":[{"c":2,"c":4}]}}}])"))
+            .nodes.Get("0")
+            .extensions.at("EXT_x"),
+        R"({"b":[{"c":4}]})")
+        << "an extension kept as text holds only the members that count";
 }
 
 TEST(DeserializeTest, ObjectsOfManyMembersWithRepeatedNames)
@@ -441,22 +451,14 @@ TEST(DeserializeTest, EveryTruncationFailsCleanly)
 
 TEST(DeserializeTest, CorpusFilesDeserialize)
 {
-    const std::filesystem::path corpus = TestCorpusFolder();
-    if (!std::filesystem::is_directory(corpus)) {
-        GTEST_SKIP() << "no corpus at " << corpus;
-    }
+    ORBEL_SKIP_WITHOUT_CORPUS();
     size_t files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
-        if (entry.path().extension() != ".gltf") {
-            continue;
-        }
-        std::ifstream stream(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << stream.rdbuf();
+    for (const auto& file : TestCorpus::Files({".gltf"})) {
+        const std::string text = TestFile::Read(file);
         EXPECT_NO_THROW({
-            const Document document = Read(text.str());
-            EXPECT_GE(document.meshes.Size(), 1u) << entry.path();
-        }) << entry.path();
+            const Document document = Read(text);
+            EXPECT_GE(document.meshes.Size(), 1u) << file;
+        }) << file;
         ++files;
     }
     EXPECT_GT(files, 0u);

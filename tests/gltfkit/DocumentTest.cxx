@@ -17,7 +17,7 @@ KHR::MeshPrimitives::DracoMeshCompression Draco(const std::string& bufferViewId)
 {
     KHR::MeshPrimitives::DracoMeshCompression draco;
     draco.bufferViewId = bufferViewId;
-    draco.attributes["POSITION"] = 0;
+    draco.attributes[AttributeSemantics::Position] = 0;
     return draco;
 }
 
@@ -93,7 +93,8 @@ TEST(DocumentTest, PropertiesHoldExtensionsByTypeAndCopyThemDeeply)
     const MeshPrimitive copy = primitive;
     EXPECT_NE(&copy.GetExtension<KHR::MeshPrimitives::DracoMeshCompression>(),
               &primitive.GetExtension<KHR::MeshPrimitives::DracoMeshCompression>());
-    EXPECT_EQ(copy.GetExtension<KHR::MeshPrimitives::DracoMeshCompression>().attributes.at("POSITION"), 0u);
+    EXPECT_EQ(
+        copy.GetExtension<KHR::MeshPrimitives::DracoMeshCompression>().attributes.at(AttributeSemantics::Position), 0u);
 
     const std::unique_ptr<Extension> clone = copy.GetExtension<KHR::MeshPrimitives::DracoMeshCompression>().Clone();
     EXPECT_NE(dynamic_cast<KHR::MeshPrimitives::DracoMeshCompression*>(clone.get()), nullptr);

@@ -1,11 +1,12 @@
 #include <gltfkit/Deserialize.hxx>
+#include <gltfkit/GLBLayout.hxx>
 #include <gltfkit/GLBResourceReader.hxx>
 #include <gltfkit/GLTFParseException.hxx>
 #include <gltfkit/KHRExtensions.hxx>
 
 #include "KitMemoryStreams.hxx"
 #include "KitTestSupport.hxx"
-#include "TestCorpusFolder.hxx"
+#include "TestCorpus.hxx"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ void PutUInt32(std::string& bytes, size_t offset, uint32_t value)
 
 std::string WithTotal(std::string bytes)
 {
-    PutUInt32(bytes, 8, uint32_t(bytes.size()));
+    PutUInt32(bytes, GLBLayout::TotalLengthOffset, uint32_t(bytes.size()));
     return bytes;
 }
 
@@ -46,8 +47,8 @@ struct ContainerCase
 
 TEST(GLBResourceReaderTest, MalformedContainersAreRefused)
 {
-    const std::string valid = KitTest::GlbBytes(Json, &Binary);
-    const size_t binHeader = 20 + 28;
+    const std::string valid = GLBLayout::Assemble(Json, Binary);
+    const size_t binHeader = GLBLayout::JsonDataOffset + GLBLayout::PaddedLength(Json.size());
     const ContainerCase cases[] = {
         {"empty", [] { return std::string(); }},
         {"shorter than a header", [&] { return valid.substr(0, 19); }},
@@ -60,38 +61,38 @@ TEST(GLBResourceReaderTest, MalformedContainersAreRefused)
         {"version 1",
          [&] {
              std::string b = valid;
-             PutUInt32(b, 4, 1);
+             PutUInt32(b, GLBLayout::VersionOffset, 1);
              return b;
          }},
         {"total length too large",
          [&] {
              std::string b = valid;
-             PutUInt32(b, 8, uint32_t(b.size() + 4));
+             PutUInt32(b, GLBLayout::TotalLengthOffset, uint32_t(b.size() + 4));
              return b;
          }},
         {"total length too small",
          [&] {
              std::string b = valid;
-             PutUInt32(b, 8, uint32_t(b.size() - 4));
+             PutUInt32(b, GLBLayout::TotalLengthOffset, uint32_t(b.size() - 4));
              return b;
          }},
         {"first chunk is binary",
          [&] {
              std::string b = valid;
-             PutUInt32(b, 16, 0x004E4942u);
+             PutUInt32(b, GLBLayout::JsonChunkOffset + GLBLayout::ChunkTypeOffset, GLBLayout::ChunkTypeBin);
              return b;
          }},
         {"JSON chunk past the end",
          [&] {
              std::string b = valid;
-             PutUInt32(b, 12, 0x7FFFFFF0u);
+             PutUInt32(b, GLBLayout::JsonChunkOffset, 0x7FFFFFF0u);
              return b;
          }},
-        {"stray bytes after the JSON chunk", [] { return WithTotal(KitTest::GlbBytes(Json, nullptr) + "abc"); }},
+        {"stray bytes after the JSON chunk", [] { return WithTotal(GLBLayout::Assemble(Json, {}) + "abc"); }},
         {"second chunk of another type",
          [&] {
              std::string b = valid;
-             PutUInt32(b, binHeader + 4, 0x12345678u);
+             PutUInt32(b, binHeader + GLBLayout::ChunkTypeOffset, 0x12345678u);
              return b;
          }},
         {"binary chunk shorter than the rest", [&] { return WithTotal(valid + std::string(4, '\0')); }},
@@ -105,7 +106,7 @@ TEST(GLBResourceReaderTest, MalformedContainersAreRefused)
          [&] {
              std::string b = valid;
              KitTest::AppendLE<uint32_t>(b, 0);
-             KitTest::AppendLE<uint32_t>(b, 0x004E4942u);
+             KitTest::AppendLE<uint32_t>(b, GLBLayout::ChunkTypeBin);
              return WithTotal(b);
          }},
         {"truncated binary chunk", [&] { return WithTotal(valid.substr(0, valid.size() - 4)); }},
@@ -122,24 +123,24 @@ TEST(GLBResourceReaderTest, UnreadableStreamsAreRefused)
 {
     const auto streams = std::make_shared<KitTest::MemoryStreamReader>();
     EXPECT_THROW(GLBResourceReader(streams, nullptr), GLTFParseException);
-    auto failed = std::make_shared<std::istringstream>(KitTest::GlbBytes(Json, nullptr));
+    auto failed = std::make_shared<std::istringstream>(GLBLayout::Assemble(Json, {}));
     failed->setstate(std::ios::failbit);
     EXPECT_THROW(GLBResourceReader(streams, failed), GLTFParseException);
 }
 
 TEST(GLBResourceReaderTest, JsonChunkComesExactlyAsStored)
 {
-    EXPECT_EQ(ReadGlb(KitTest::GlbBytes(Json, &Binary))->GetJson(), Json + " ");
+    EXPECT_EQ(ReadGlb(GLBLayout::Assemble(Json, Binary))->GetJson(), Json + " ");
     // Lengths that are not multiples of 4 are accepted.
-    std::string unpadded = KitTest::GlbBytes(Json, nullptr);
+    std::string unpadded = GLBLayout::Assemble(Json, {});
     unpadded.pop_back();
-    PutUInt32(unpadded, 12, uint32_t(Json.size()));
+    PutUInt32(unpadded, GLBLayout::JsonChunkOffset, uint32_t(Json.size()));
     EXPECT_EQ(ReadGlb(WithTotal(unpadded))->GetJson(), Json);
 }
 
 TEST(GLBResourceReaderTest, FirstBufferWithoutUriReadsTheBinaryChunk)
 {
-    const auto reader = ReadGlb(KitTest::GlbBytes(Json, &Binary));
+    const auto reader = ReadGlb(GLBLayout::Assemble(Json, Binary));
     Document document;
     for (const char* id : {"bin", "other"}) {
         KitTest::AddBufferWithView(document, id, "", 8);
@@ -148,24 +149,18 @@ TEST(GLBResourceReaderTest, FirstBufferWithoutUriReadsTheBinaryChunk)
     EXPECT_EQ(chunk, std::vector<uint8_t>({1, 2, 3, 4, 5, 0, 0, 0}));
     EXPECT_THROW(reader->ReadBinaryData(document, document.bufferViews.Get("other")), GLTFException);
 
-    const auto withoutChunk = ReadGlb(KitTest::GlbBytes(Json, nullptr));
+    const auto withoutChunk = ReadGlb(GLBLayout::Assemble(Json, {}));
     EXPECT_THROW(withoutChunk->ReadBinaryData(document, document.bufferViews.Get("bin")), GLTFException);
 }
 
 TEST(GLBResourceReaderTest, EveryCorpusGlbReadsAndDeserializes)
 {
-    const std::filesystem::path corpus = TestCorpusFolder();
-    if (!std::filesystem::is_directory(corpus)) {
-        GTEST_SKIP() << "no corpus at " << corpus;
-    }
+    ORBEL_SKIP_WITHOUT_CORPUS();
     int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
-        if (entry.path().extension() != ".glb") {
-            continue;
-        }
-        SCOPED_TRACE(entry.path().string());
+    for (const auto& file : TestCorpus::Files({".glb"})) {
+        SCOPED_TRACE(file.string());
         ++files;
-        auto stream = std::make_shared<std::ifstream>(entry.path(), std::ios::binary);
+        auto stream = std::make_shared<std::ifstream>(file, std::ios::binary);
         const GLBResourceReader reader(std::make_shared<KitTest::MemoryStreamReader>(), stream);
         const Document document = Deserialize(reader.GetJson(), KHR::GetKHRExtensionDeserializer());
         for (const BufferView& view : document.bufferViews) {

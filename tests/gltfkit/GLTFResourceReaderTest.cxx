@@ -1,3 +1,4 @@
+#include <gltfkit/GLBLayout.hxx>
 #include <gltfkit/GLBResourceReader.hxx>
 #include <gltfkit/GLTFException.hxx>
 #include <gltfkit/GLTFResourceReader.hxx>
@@ -119,7 +120,7 @@ Source MakeSource(Storage storage, const std::string& data, const std::vector<Vi
         break;
     case Storage::GlbChunk:
         source.reader = std::make_unique<GLBResourceReader>(
-            streams, std::make_shared<std::istringstream>(KitTest::GlbBytes("{}", &data)));
+            streams, std::make_shared<std::istringstream>(GLBLayout::Assemble("{}", data)));
         break;
     }
     source.document.buffers.Append(std::move(buffer));

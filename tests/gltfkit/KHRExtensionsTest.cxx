@@ -1,3 +1,4 @@
+#include <gltfkit/AttributeSemantics.hxx>
 #include <gltfkit/Deserialize.hxx>
 #include <gltfkit/KHRExtensions.hxx>
 
@@ -54,7 +55,7 @@ TEST(KHRExtensionsTest, WritesRegisteredExtensionsWithIndicesAndTextsAsValues)
     MeshPrimitive primitive;
     auto draco = std::make_unique<KHR::MeshPrimitives::DracoMeshCompression>();
     draco->bufferViewId = "dv";
-    draco->attributes = {{"POSITION", 0}, {"NORMAL", 1}};
+    draco->attributes = {{AttributeSemantics::Position, 0}, {AttributeSemantics::Normal, 1}};
     primitive.SetExtension(std::move(draco));
     primitive.extensions["EXT_x"] = R"({"a":[1,2]})";
     EXPECT_EQ(
@@ -86,7 +87,7 @@ TEST(KHRExtensionsTest, WhatWouldBeInvalidIsRefused)
         auto draco = std::make_unique<KHR::MeshPrimitives::DracoMeshCompression>();
         draco->bufferViewId = view;
         if (withAttribute) {
-            draco->attributes["POSITION"] = 0;
+            draco->attributes[AttributeSemantics::Position] = 0;
         }
         primitive.SetExtension(std::move(draco));
         return Serialized(primitive, typeid(MeshPrimitive), document);

@@ -1,5 +1,7 @@
+#include <gltfkit/AttributeSemantics.hxx>
 #include <gltfkit/BufferBuilder.hxx>
 #include <gltfkit/Deserialize.hxx>
+#include <gltfkit/GLBLayout.hxx>
 #include <gltfkit/GLBResourceReader.hxx>
 #include <gltfkit/GLBResourceWriter.hxx>
 #include <gltfkit/GLTFException.hxx>
@@ -9,7 +11,8 @@
 
 #include "KitMemoryStreams.hxx"
 #include "KitTestSupport.hxx"
-#include "TestCorpusFolder.hxx"
+#include "TestCorpus.hxx"
+#include "TestFile.hxx"
 
 #include <gtest/gtest.h>
 
@@ -49,27 +52,19 @@ std::string JsonOf(const std::filesystem::path& path)
     if (path.extension() == ".glb") {
         return GLBResourceReader(nullptr, std::make_shared<std::ifstream>(path, std::ios::binary)).GetJson();
     }
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    return TestFile::Read(path);
 }
 
 // Serialized text is a function of every member the document holds, so equal
 // compact texts stand for equal documents.
 TEST(SerializeTest, EveryCorpusDocumentRoundTrips)
 {
-    const std::filesystem::path corpus = TestCorpusFolder();
-    if (!std::filesystem::is_directory(corpus)) {
-        GTEST_SKIP() << "no corpus at " << corpus;
-    }
+    ORBEL_SKIP_WITHOUT_CORPUS();
     int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
-        const std::string extension = entry.path().extension().string();
-        if (extension != ".gltf" && extension != ".glb") {
-            continue;
-        }
-        SCOPED_TRACE(entry.path().string());
+    for (const auto& file : TestCorpus::Files()) {
+        SCOPED_TRACE(file.string());
         ++files;
-        const Document original = ReadJson(JsonOf(entry.path()));
+        const Document original = ReadJson(JsonOf(file));
         const std::string pretty = WriteJson(original, SerializeFlags::Pretty);
         const Document again = ReadJson(pretty);
         EXPECT_EQ(WriteJson(again), WriteJson(original));
@@ -123,7 +118,7 @@ TEST(SerializeTest, DefaultsAreLeftOut)
     document.samplers.Append(Sampler(), AppendIdPolicy::GenerateOnEmpty);
     Mesh mesh;
     mesh.primitives.push_back(MeshPrimitive());
-    mesh.primitives.back().attributes["POSITION"] = "0";
+    mesh.primitives.back().attributes[AttributeSemantics::Position] = "0";
     document.meshes.Append(std::move(mesh), AppendIdPolicy::GenerateOnEmpty);
     Accessor accessor;
     accessor.id = "0";
@@ -195,10 +190,10 @@ TEST(SerializeTest, DracoExtensionNamesItsViewByIndex)
     accessor.count = 3;
     document.accessors.Append(std::move(accessor));
     MeshPrimitive primitive;
-    primitive.attributes["POSITION"] = "positions";
+    primitive.attributes[AttributeSemantics::Position] = "positions";
     auto draco = std::make_unique<KHR::MeshPrimitives::DracoMeshCompression>();
     draco->bufferViewId = "draco";
-    draco->attributes["POSITION"] = 0;
+    draco->attributes[AttributeSemantics::Position] = 0;
     primitive.SetExtension(std::move(draco));
     Mesh mesh;
     mesh.id = "mesh";
@@ -211,7 +206,7 @@ TEST(SerializeTest, DracoExtensionNamesItsViewByIndex)
     const rapidjson::Document json = Parse(text);
     const auto& extension = json["meshes"][0]["primitives"][0]["extensions"]["KHR_draco_mesh_compression"];
     EXPECT_EQ(extension["bufferView"].GetUint(), 1u);
-    EXPECT_EQ(extension["attributes"]["POSITION"].GetUint(), 0u);
+    EXPECT_EQ(extension["attributes"][AttributeSemantics::Position].GetUint(), 0u);
     EXPECT_STREQ(json["extensionsRequired"][0].GetString(), "KHR_draco_mesh_compression");
 
     const Document again = ReadJson(text);
@@ -329,17 +324,17 @@ TEST(SerializeTest, BuiltGlbReadsBack)
     const std::string glb = streams->Text("model.glb");
     uint32_t header[5];
     std::memcpy(header, glb.data(), sizeof(header));
-    EXPECT_EQ(header[0], 0x46546C67u);
-    EXPECT_EQ(header[1], 2u);
+    EXPECT_EQ(header[0], GLBLayout::Magic);
+    EXPECT_EQ(header[1], GLBLayout::Version);
     EXPECT_EQ(header[2], glb.size());
-    EXPECT_EQ(header[3] % 4, 0u);
-    EXPECT_EQ(header[4], 0x4E4F534Au);
+    EXPECT_EQ(header[3] % GLBLayout::ChunkAlignment, 0u);
+    EXPECT_EQ(header[4], GLBLayout::ChunkTypeJson);
     uint32_t binary[2];
-    std::memcpy(binary, glb.data() + 20 + header[3], sizeof(binary));
-    EXPECT_EQ(binary[1], 0x004E4942u);
-    EXPECT_EQ(28 + header[3] + binary[0], glb.size());
+    std::memcpy(binary, glb.data() + GLBLayout::JsonDataOffset + header[3], sizeof(binary));
+    EXPECT_EQ(binary[1], GLBLayout::ChunkTypeBin);
+    EXPECT_EQ(GLBLayout::JsonDataOffset + GLBLayout::ChunkHeaderSize + header[3] + binary[0], glb.size());
     EXPECT_EQ(binary[0], 52u); // 12 index bytes, 1 raw byte, 3 zero bytes, 36 vertex bytes
-    EXPECT_EQ(binary[0] % 4, 0u);
+    EXPECT_EQ(binary[0] % GLBLayout::ChunkAlignment, 0u);
 
     const GLBResourceReader reader(nullptr, std::make_shared<std::istringstream>(glb));
     const Document read = ReadJson(reader.GetJson());

@@ -1,10 +1,10 @@
 #include "ImportTestSupport.hxx"
+#include "TestCorpus.hxx"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <tuple>
@@ -13,12 +13,6 @@ using namespace orbel;
 using namespace ImportTest;
 
 namespace {
-
-std::filesystem::path Corpus()
-{
-    const char* variable = std::getenv("ORBEL_GLTF_CORPUS");
-    return variable && *variable ? variable : ORBEL_CORPUS_DIR;
-}
 
 struct Loaded
 {
@@ -47,16 +41,11 @@ Loaded Load(const std::filesystem::path& file)
     return loaded;
 }
 
-#define SKIP_WITHOUT_CORPUS()                                                                                          \
-    if (!std::filesystem::is_directory(Corpus())) {                                                                    \
-        GTEST_SKIP() << "no corpus at " << Corpus();                                                                   \
-    }
-
 }
 
 TEST(GLTF_ReaderCorpusTest, TriangleCountsOfTheReadme)
 {
-    SKIP_WITHOUT_CORPUS();
+    ORBEL_SKIP_WITHOUT_CORPUS();
     const std::pair<const char*, size_t> files[] = {
         {"valid/Box/glTF/Box.gltf", 12},
         {"valid/Box/glTF_Binary/Box.glb", 12},
@@ -76,7 +65,7 @@ TEST(GLTF_ReaderCorpusTest, TriangleCountsOfTheReadme)
         {"valid/VertexColorTest/glTF/VertexColorTest.gltf", 36},
     };
     for (const auto& [file, triangles] : files) {
-        const Loaded loaded = Load(Corpus() / file);
+        const Loaded loaded = Load(TestCorpus::Folder() / file);
         EXPECT_TRUE(loaded.read && loaded.transferred) << file;
         EXPECT_EQ(loaded.triangles, triangles) << file;
     }
@@ -84,15 +73,11 @@ TEST(GLTF_ReaderCorpusTest, TriangleCountsOfTheReadme)
 
 TEST(GLTF_ReaderCorpusTest, EveryFileReads)
 {
-    SKIP_WITHOUT_CORPUS();
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Corpus())) {
-        const auto extension = entry.path().extension();
-        if (extension != ".gltf" && extension != ".glb") {
-            continue;
-        }
-        const Loaded loaded = Load(entry.path());
-        EXPECT_TRUE(loaded.read && loaded.transferred) << entry.path();
-        EXPECT_GT(loaded.triangles, 0u) << entry.path();
+    ORBEL_SKIP_WITHOUT_CORPUS();
+    for (const auto& file : TestCorpus::Files()) {
+        const Loaded loaded = Load(file);
+        EXPECT_TRUE(loaded.read && loaded.transferred) << file;
+        EXPECT_GT(loaded.triangles, 0u) << file;
     }
 }
 
@@ -116,15 +101,15 @@ double FarthestUnmatchedCorner(const Loaded& from, const Loaded& to)
 
 TEST(GLTF_ReaderCorpusTest, DracoAndPlainGiveTheSamePositions)
 {
-    SKIP_WITHOUT_CORPUS();
+    ORBEL_SKIP_WITHOUT_CORPUS();
     const std::pair<const char*, const char*> pairs[] = {
         {"valid/Box/glTF_Binary/Box.glb", "valid/Box/glTF_Binary/Box_Draco.glb"},
         {"valid/Box/glTF_Binary/Box.glb", "draco/Box.glb"},
         {"valid/VertexColorTest/glTF/VertexColorTest.gltf", "draco/VertexColorTest.glb"},
     };
     for (const auto& [plain, draco] : pairs) {
-        const Loaded a = Load(Corpus() / plain);
-        const Loaded b = Load(Corpus() / draco);
+        const Loaded a = Load(TestCorpus::Folder() / plain);
+        const Loaded b = Load(TestCorpus::Folder() / draco);
         ASSERT_EQ(a.triangles, b.triangles) << draco;
         ASSERT_EQ(a.corners.size(), b.corners.size()) << draco;
         // Draco quantises positions; these models of about 1 m are kept within a millimetre.

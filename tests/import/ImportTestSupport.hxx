@@ -108,7 +108,7 @@ inline std::vector<ModelData_PolyVertexSet> Sets(const ModelData_Model& model)
 {
     std::vector<ModelData_PolyVertexSet> sets;
     for (const ModelData_Part& part : Parts(model)) {
-        const ModelData_PolyRepresentation representation = part.PolyRepresentation(112);
+        const ModelData_PolyRepresentation representation = part.PolyRepresentation(ModelData_PolygonalMask);
         if (representation.IsNull()) {
             continue;
         }

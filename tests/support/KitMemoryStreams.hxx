@@ -68,29 +68,3 @@ void AppendLE(std::string& bytes, T value)
 }
 
 }
-
-namespace KitTest {
-
-// A GLB container as the standard lays it out: chunks padded to 4 bytes.
-inline std::string GlbBytes(std::string json, const std::string* binary)
-{
-    json.append((4 - json.size() % 4) % 4, ' ');
-    std::string bin = binary ? *binary : std::string();
-    bin.append((4 - bin.size() % 4) % 4, '\0');
-    const uint32_t total = uint32_t(12 + 8 + json.size() + (binary ? 8 + bin.size() : 0));
-    std::string bytes;
-    AppendLE<uint32_t>(bytes, 0x46546C67u);
-    AppendLE<uint32_t>(bytes, 2);
-    AppendLE<uint32_t>(bytes, total);
-    AppendLE<uint32_t>(bytes, uint32_t(json.size()));
-    AppendLE<uint32_t>(bytes, 0x4E4F534Au);
-    bytes += json;
-    if (binary) {
-        AppendLE<uint32_t>(bytes, uint32_t(bin.size()));
-        AppendLE<uint32_t>(bytes, 0x004E4942u);
-        bytes += bin;
-    }
-    return bytes;
-}
-
-}

@@ -10,9 +10,6 @@ namespace internal {
 
 namespace {
 
-// The GLB resource writer keeps the buffer of this id as the container's binary chunk.
-const char GlbBufferId[] = "binary_glTF";
-
 std::unique_ptr<Microsoft::glTF::ResourceWriter>
 MakeResourceWriter(GLTF_WriterParameters::GLTFFormatType format,
                    std::shared_ptr<const Microsoft::glTF::IStreamWriter> streamWriter)
@@ -56,7 +53,7 @@ GLTFBase_WriterContext::GLTFBase_WriterContext(const GLTF_WriterParameters& theP
     }
     std::string bufferId(bufferName.data(), bufferName.size());
     if (format == GLTF_WriterParameters::Binary) {
-        bufferId = GlbBufferId;
+        bufferId = Microsoft::glTF::GLBResourceWriter::BinaryBufferId;
     }
     bufferBuilder->AddBuffer(bufferId.c_str());
 }

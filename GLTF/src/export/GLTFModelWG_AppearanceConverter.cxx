@@ -20,6 +20,8 @@ const int MetallicColorIndex = 3;
 const float OpaqueAlpha = 1.0f;
 // glTF's default of the base colour components and of both factors.
 const float DefaultFactor = 1.0f;
+// glTF multiplies the emissive texture by this factor: all of the texture shows.
+const Microsoft::glTF::Color3 FullEmission{1.0f, 1.0f, 1.0f};
 
 // glTF factors lie in [0, 1]; a value that is not a number takes the default.
 float Factor(float value)
@@ -59,6 +61,9 @@ void GLTFModelWG_AppearanceConverter::Convert(const ModelData_Appearance& appear
 
     if (writeTextures && GLTFModelWG_TextureConverter::Convert(appearance.TextureSet(), document, material)) {
         material.alphaMode = Microsoft::glTF::AlphaMode::Mask;
+        if (!material.emissiveTexture.index.empty()) {
+            material.emissiveFactor = FullEmission;
+        }
     }
 
     const auto& stored =

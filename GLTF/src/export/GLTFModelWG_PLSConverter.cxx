@@ -1,6 +1,7 @@
 #include "GLTFModelWG_PLSConverter.hxx"
 
 #include "GLTFBase_Constants.hxx"
+#include "GLTFModelWG_AccessorHelper.hxx"
 
 #include <vector>
 
@@ -54,8 +55,8 @@ GLTFModelWG_PLSConverter::Convert(const ModelData_PolyLineSet& polyLineSet, GLTF
 
     auto record = GLTFModelWG_PrimitiveContext::Make();
     record->mode = Microsoft::glTF::MeshMode::Lines;
-    record->positionAccessorId =
-        AddFloatAccessor(positions, *context.bufferBuilder, Microsoft::glTF::AccessorType::Vec3);
+    record->positionAccessorId = GLTFModelWG_AccessorHelper::AddFloatAccessor(positions, *context.bufferBuilder,
+                                                                              Microsoft::glTF::AccessorType::Vec3);
     return record;
 }
 

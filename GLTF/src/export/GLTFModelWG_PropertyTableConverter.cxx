@@ -8,9 +8,17 @@ namespace internal {
 namespace {
 
 const char EmptyObject[] = "{}";
-const char TimeFormat[] = "%Y-%m-%d %H:%M:%S";
-// Room for the 19 characters of the time format and the terminating zero.
-const size_t TimeTextSize = 20;
+// Years are padded to four digits, so that every time text has the same 19
+// characters.
+const size_t YearDigits = 4;
+const int FirstWrittenYear = 0;
+const int LastWrittenYear = 9999;
+// The year that std::tm counts its years from.
+const int TmBaseYear = 1900;
+// What follows the year.
+const char DateAndTimeFormat[] = "-%m-%d %H:%M:%S";
+// Room for the 15 characters of that format and the terminating zero.
+const size_t DateAndTimeTextSize = 16;
 
 std::string Utf8(const Base_UTF16String& text)
 {
@@ -34,17 +42,24 @@ std::string PointerToken(const std::string& name)
     return token;
 }
 
-// The writing machine's local time; times the calendar cannot hold keep their
-// count of seconds.
+// The writing machine's local time; times the calendar cannot hold, or whose
+// year has more than four digits or lies before year 0, keep their count of
+// seconds.
 std::string TimeText(ModelData_PropertyTable::TimeType value)
 {
     const std::time_t seconds = static_cast<std::time_t>(value.seconds);
     std::tm local{};
-    char text[TimeTextSize] = {};
-    if (localtime_r(&seconds, &local) != nullptr && std::strftime(text, sizeof text, TimeFormat, &local) != 0) {
-        return text;
+    if (localtime_r(&seconds, &local) == nullptr) {
+        return std::to_string(value.seconds);
     }
-    return std::to_string(value.seconds);
+    const long long year = static_cast<long long>(local.tm_year) + TmBaseYear;
+    char dateAndTime[DateAndTimeTextSize] = {};
+    if (year < FirstWrittenYear || year > LastWrittenYear ||
+        std::strftime(dateAndTime, sizeof dateAndTime, DateAndTimeFormat, &local) == 0) {
+        return std::to_string(value.seconds);
+    }
+    const std::string yearText = std::to_string(year);
+    return std::string(YearDigits - yearText.size(), '0') + yearText + dateAndTime;
 }
 
 }

@@ -3,6 +3,7 @@
 #include "GLTFBase_Constants.hxx"
 #include "GLTFModelWG_ITSConverter.hxx"
 #include "GLTFModelWG_PLSConverter.hxx"
+#include "GLTFModelWG_VertexAttribute.hxx"
 
 #include <Base_ProgressScope.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
@@ -20,20 +21,19 @@ namespace {
 
 using Microsoft::glTF::AppendIdPolicy;
 
-// The representation mask that asks a part for its polygonal representation.
-const ModelData_RepresentationMask PolygonalRepresentationMask = 112;
-
 template <class T, class... Args>
 std::shared_ptr<T> MakeShared(Args&&... args)
 {
     return std::allocate_shared<T>(Base_Allocator<T>(), std::forward<Args>(args)...);
 }
 
-void SetPrimitiveAttribute(const Base_CoreString& accessorId, Microsoft::glTF::MeshPrimitive& primitive,
-                           const char* attributeName)
+void SetPrimitiveAttributes(const GLTFModelWG_PrimitiveContext& record, Microsoft::glTF::MeshPrimitive& primitive)
 {
-    if (!accessorId.empty()) {
-        primitive.attributes[attributeName] = std::string(accessorId.data(), accessorId.size());
+    for (const auto& row : GLTFModelWG_VertexAttribute::Rows()) {
+        const Base_CoreString& accessorId = record.*row.accessorId;
+        if (!accessorId.empty()) {
+            primitive.attributes[row.semantic] = std::string(accessorId.data(), accessorId.size());
+        }
     }
 }
 
@@ -204,7 +204,7 @@ void GLTFModelWG_SceneGraphConverter::ConvertPMI(const ModelData_SceneGraphEleme
 
 void GLTFModelWG_SceneGraphConverter::ConvertPMIPart(const ModelData_Part& part)
 {
-    const ModelData_PolyRepresentation representation = part.PolyRepresentation(PolygonalRepresentationMask);
+    const ModelData_PolyRepresentation representation = part.PolyRepresentation(ModelData_PolygonalMask);
     const ModelData_PolyShapeList shapes = representation.Get();
     if (shapes.Size() == 0) {
         return;
@@ -293,24 +293,15 @@ void GLTFModelWG_SceneGraphConverter::AddMesh(const ModelData_PolyVertexSet& sha
     auto& document = myContext->document;
     Microsoft::glTF::MeshPrimitive primitive;
     primitive.mode = record->mode;
-    if (record->mode == Microsoft::glTF::MeshMode::Lines) {
-        if (withMaterial) {
-            myAppearanceStack.ApplyMaterial(primitive, document, false);
-        }
-        SetPrimitiveAttribute(record->positionAccessorId, primitive, PositionAttributeName);
-    } else {
-        if (withMaterial) {
-            const bool writeTextures = myParameters->WriteTextures() && !record->texCoordAccessorId.empty();
-            myAppearanceStack.ApplyMaterial(primitive, document, writeTextures);
-        }
-        primitive.indicesAccessorId.assign(record->indicesAccessorId.data(), record->indicesAccessorId.size());
-        SetPrimitiveAttribute(record->positionAccessorId, primitive, PositionAttributeName);
-        SetPrimitiveAttribute(record->normalAccessorId, primitive, NormalAttributeName);
-        SetPrimitiveAttribute(record->colorAccessorId, primitive, ColorAttributeName);
-        SetPrimitiveAttribute(record->texCoordAccessorId, primitive, TexCoordAttributeName);
-        if (record->dracoExtension) {
-            primitive.SetExtension(record->dracoExtension->Clone());
-        }
+    if (withMaterial) {
+        // Lines have no texture coordinates, so they never get textures.
+        const bool writeTextures = myParameters->WriteTextures() && !record->texCoordAccessorId.empty();
+        myAppearanceStack.ApplyMaterial(primitive, document, writeTextures);
+    }
+    primitive.indicesAccessorId.assign(record->indicesAccessorId.data(), record->indicesAccessorId.size());
+    SetPrimitiveAttributes(*record, primitive);
+    if (record->dracoExtension) {
+        primitive.SetExtension(record->dracoExtension->Clone());
     }
 
     Microsoft::glTF::Mesh mesh;

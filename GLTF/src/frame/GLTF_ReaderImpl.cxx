@@ -15,8 +15,6 @@ namespace internal {
 namespace {
 
 constexpr float ReaderWeight = 50.0f;
-// The mask with which a part is asked for its polygonal representation.
-constexpr ModelData_RepresentationMask PolygonalMask = 112;
 
 }
 
@@ -61,7 +59,7 @@ float GLTF_ReaderImpl::Weight() const
 std::vector<ModelData_RepresentationMask, Base_Allocator<ModelData_RepresentationMask>>
 GLTF_ReaderImpl::RepresentationMasks() const
 {
-    return {PolygonalMask};
+    return {ModelData_PolygonalMask};
 }
 
 }

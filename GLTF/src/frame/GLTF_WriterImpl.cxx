@@ -18,8 +18,6 @@ namespace internal {
 namespace {
 
 const float WriterWeight = 1.0f;
-// The representations the writer asks for: the polygonal ones.
-const ModelData_RepresentationMask PolygonalRepresentationMask = 112;
 
 // ".glb" and ".gltf" targets set the format; any other extension keeps it.
 void ChooseFormat(const Base_UTF16String& path, GLTF_WriterParameters& parameters)
@@ -80,7 +78,7 @@ float GLTF_WriterImpl::Weight() const
 std::vector<ModelData_RepresentationMask, Base_Allocator<ModelData_RepresentationMask>>
 GLTF_WriterImpl::RepresentationMasks() const
 {
-    return {PolygonalRepresentationMask};
+    return {ModelData_PolygonalMask};
 }
 
 bool GLTF_WriterImpl::TransferToFile(const Base_UTF16String& path)

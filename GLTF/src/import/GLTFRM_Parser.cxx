@@ -9,6 +9,7 @@
 #include "Base_Parallel.hxx"
 
 #include <draco/compression/decode.h>
+#include <gltfkit/GLBLayout.hxx>
 
 #include <iterator>
 #include <vector>
@@ -21,9 +22,7 @@ namespace {
 using namespace Microsoft::glTF;
 
 // GLB header, JSON chunk header and binary chunk header come before the binary data.
-constexpr uint64_t GlbHeaderLength = 12;
-constexpr uint64_t GlbChunkHeaderLength = 8;
-constexpr uint64_t GlbBinaryDataOffset = GlbHeaderLength + 2 * GlbChunkHeaderLength;
+constexpr uint64_t GlbBinaryDataOffset = GLBLayout::JsonDataOffset + GLBLayout::ChunkHeaderSize;
 
 // Whole base64 groups, so that chunks encode to one text; large enough that every
 // core gets a share of each.

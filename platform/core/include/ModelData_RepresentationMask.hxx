@@ -8,6 +8,9 @@ namespace orbel {
 // Bits naming the kinds of representation a caller asks a part for.
 using ModelData_RepresentationMask = uint32_t;
 
+// The bits that ask a part for its polygonal representations.
+constexpr ModelData_RepresentationMask ModelData_PolygonalMask = 0x70;
+
 }
 
 #endif

@@ -10,9 +10,6 @@ namespace {
 
 char theTypeTag;
 
-// The mask bits that ask for polygonal representations.
-constexpr ModelData_RepresentationMask PolygonalMask = 0x70;
-
 }
 
 ModelData_Part::ModelData_Part(const Base_UTF16String& name)
@@ -51,7 +48,7 @@ ModelData_Representation ModelData_Part::Representation(size_t i) const
 
 ModelData_PolyRepresentation ModelData_Part::PolyRepresentation(ModelData_RepresentationMask mask) const
 {
-    if (IsNull() || (mask & PolygonalMask) == 0) {
+    if (IsNull() || (mask & ModelData_PolygonalMask) == 0) {
         return ModelData_PolyRepresentation::Cast(ModelData_BaseObject());
     }
     for (const ModelData_Representation& representation : PartImpl()->Representations()) {

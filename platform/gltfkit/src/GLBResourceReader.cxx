@@ -1,8 +1,8 @@
 #include <gltfkit/GLBResourceReader.hxx>
 
-#include "GLBFormat.hxx"
 #include "ResourceReaderState.hxx"
 
+#include <gltfkit/GLBLayout.hxx>
 #include <gltfkit/GLTFException.hxx>
 #include <gltfkit/GLTFParseException.hxx>
 
@@ -11,8 +11,6 @@
 namespace Microsoft { namespace glTF {
 
 namespace {
-
-constexpr uint64_t LeadSize = GLBFormat::HeaderSize + GLBFormat::ChunkHeaderSize;
 
 [[noreturn]] void Refuse(const std::string& reason)
 {
@@ -36,28 +34,28 @@ struct ChunkHeader
 
 ChunkHeader ReadChunkHeader(const SharedInputStream& stream, uint64_t offset)
 {
-    uint8_t bytes[GLBFormat::ChunkHeaderSize];
+    uint8_t bytes[GLBLayout::ChunkHeaderSize];
     stream.ReadAt(offset, sizeof(bytes), bytes);
-    return ChunkHeader{GLBFormat::ReadUInt32(bytes), GLBFormat::ReadUInt32(bytes + 4)};
+    return ChunkHeader{GLBLayout::ReadUInt32(bytes), GLBLayout::ReadUInt32(bytes + GLBLayout::ChunkTypeOffset)};
 }
 
 void CheckHeader(const SharedInputStream& stream)
 {
-    if (stream.Size() < LeadSize)
+    if (stream.Size() < GLBLayout::JsonDataOffset)
     {
         Refuse("fewer bytes than a header and a chunk header");
     }
-    uint8_t header[GLBFormat::HeaderSize];
+    uint8_t header[GLBLayout::HeaderSize];
     stream.ReadAt(0, sizeof(header), header);
-    if (GLBFormat::ReadUInt32(header) != GLBFormat::Magic)
+    if (GLBLayout::ReadUInt32(header) != GLBLayout::Magic)
     {
         Refuse("wrong magic");
     }
-    if (GLBFormat::ReadUInt32(header + 4) != GLBFormat::Version)
+    if (GLBLayout::ReadUInt32(header + GLBLayout::VersionOffset) != GLBLayout::Version)
     {
         Refuse("unsupported version");
     }
-    if (GLBFormat::ReadUInt32(header + 8) != stream.Size())
+    if (GLBLayout::ReadUInt32(header + GLBLayout::TotalLengthOffset) != stream.Size())
     {
         Refuse("declared length differs from the real size");
     }
@@ -71,16 +69,16 @@ std::optional<uint64_t> CheckBinaryChunk(const SharedInputStream& stream, uint64
     {
         return std::nullopt;
     }
-    if (stream.Size() - offset < GLBFormat::ChunkHeaderSize)
+    if (stream.Size() - offset < GLBLayout::ChunkHeaderSize)
     {
         Refuse("truncated chunk header after the JSON chunk");
     }
     const ChunkHeader chunk = ReadChunkHeader(stream, offset);
-    if (chunk.type != GLBFormat::ChunkTypeBin)
+    if (chunk.type != GLBLayout::ChunkTypeBin)
     {
         Refuse("the chunk after the JSON chunk is not a binary chunk");
     }
-    if (stream.Size() - offset - GLBFormat::ChunkHeaderSize != chunk.length)
+    if (stream.Size() - offset - GLBLayout::ChunkHeaderSize != chunk.length)
     {
         Refuse("the binary chunk does not end at the end of the file");
     }
@@ -95,24 +93,24 @@ GLBResourceReader::GLBResourceReader(std::shared_ptr<const IStreamReader> stream
 {
     const std::shared_ptr<const SharedInputStream> stream = OpenContainer(std::move(glbStream));
     CheckHeader(*stream);
-    const ChunkHeader json = ReadChunkHeader(*stream, GLBFormat::HeaderSize);
-    if (json.type != GLBFormat::ChunkTypeJson)
+    const ChunkHeader json = ReadChunkHeader(*stream, GLBLayout::JsonChunkOffset);
+    if (json.type != GLBLayout::ChunkTypeJson)
     {
         Refuse("the first chunk is not JSON");
     }
-    if (json.length > stream->Size() - LeadSize)
+    if (json.length > stream->Size() - GLBLayout::JsonDataOffset)
     {
         Refuse("the JSON chunk runs past the end of the file");
     }
-    const uint64_t binaryHeader = LeadSize + json.length;
+    const uint64_t binaryHeader = GLBLayout::JsonDataOffset + json.length;
     const std::optional<uint64_t> binaryLength = CheckBinaryChunk(*stream, binaryHeader);
     m_json.resize(json.length);
-    stream->ReadAt(LeadSize, m_json.size(), reinterpret_cast<uint8_t*>(m_json.data()));
+    stream->ReadAt(GLBLayout::JsonDataOffset, m_json.size(), reinterpret_cast<uint8_t*>(m_json.data()));
     m_state->servesBinaryChunk = true;
     if (binaryLength)
     {
         m_state->binaryChunk
-            = ReadableBytes::FromStream(stream, binaryHeader + GLBFormat::ChunkHeaderSize, *binaryLength);
+            = ReadableBytes::FromStream(stream, binaryHeader + GLBLayout::ChunkHeaderSize, *binaryLength);
     }
 }
 

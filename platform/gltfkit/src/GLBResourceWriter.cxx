@@ -1,16 +1,13 @@
 #include <gltfkit/GLBResourceWriter.hxx>
 
 #include "ByteBlocks.hxx"
-#include "GLBFormat.hxx"
 
+#include <gltfkit/GLBLayout.hxx>
 #include <gltfkit/GLTFException.hxx>
 
 namespace Microsoft { namespace glTF {
 
 namespace {
-
-constexpr const char* BinaryBufferId = "binary_glTF";
-constexpr const char JsonPadding[GLBFormat::ChunkAlignment] = {' ', ' ', ' ', ' '};
 
 [[noreturn]] void ThrowWritten()
 {
@@ -19,8 +16,8 @@ constexpr const char JsonPadding[GLBFormat::ChunkAlignment] = {' ', ' ', ' ', ' 
 
 void WriteChunkHeader(uint8_t* bytes, uint64_t length, uint32_t type)
 {
-    GLBFormat::WriteUInt32(bytes, static_cast<uint32_t>(length));
-    GLBFormat::WriteUInt32(bytes + 4, type);
+    GLBLayout::WriteUInt32(bytes, static_cast<uint32_t>(length));
+    GLBLayout::WriteUInt32(bytes + GLBLayout::ChunkTypeOffset, type);
 }
 
 } // namespace
@@ -61,12 +58,12 @@ void GLBResourceWriter::Flush(const std::string& manifest, const std::string& ur
     {
         ThrowWritten();
     }
-    const uint64_t jsonLength = GLBFormat::PaddedLength(manifest.size());
-    const uint64_t binaryLength = GLBFormat::PaddedLength(m_binary->Size());
+    const uint64_t jsonLength = GLBLayout::PaddedLength(manifest.size());
+    const uint64_t binaryLength = GLBLayout::PaddedLength(m_binary->Size());
     const bool hasBinaryChunk = binaryLength > 0;
-    const uint64_t totalLength = GLBFormat::HeaderSize + GLBFormat::ChunkHeaderSize + jsonLength
-        + (hasBinaryChunk ? GLBFormat::ChunkHeaderSize + binaryLength : 0);
-    if (totalLength > GLBFormat::MaxTotalLength)
+    const uint64_t totalLength
+        = GLBLayout::JsonDataOffset + jsonLength + (hasBinaryChunk ? GLBLayout::ChunkHeaderSize + binaryLength : 0);
+    if (totalLength > GLBLayout::MaxTotalLength)
     {
         throw GLTFException("The GLB container would not fit in 32-bit lengths");
     }
@@ -74,18 +71,19 @@ void GLBResourceWriter::Flush(const std::string& manifest, const std::string& ur
     const std::shared_ptr<std::ostream> stream = GetOutputStream(uri);
     // From here on the bytes belong to the container, also when writing it fails.
     const std::unique_ptr<ByteBlocks> binary = std::move(m_binary);
-    uint8_t lead[GLBFormat::HeaderSize + GLBFormat::ChunkHeaderSize];
-    GLBFormat::WriteUInt32(lead, GLBFormat::Magic);
-    GLBFormat::WriteUInt32(lead + 4, GLBFormat::Version);
-    GLBFormat::WriteUInt32(lead + 8, static_cast<uint32_t>(totalLength));
-    WriteChunkHeader(lead + GLBFormat::HeaderSize, jsonLength, GLBFormat::ChunkTypeJson);
+    uint8_t lead[GLBLayout::JsonDataOffset];
+    GLBLayout::WriteUInt32(lead, GLBLayout::Magic);
+    GLBLayout::WriteUInt32(lead + GLBLayout::VersionOffset, GLBLayout::Version);
+    GLBLayout::WriteUInt32(lead + GLBLayout::TotalLengthOffset, static_cast<uint32_t>(totalLength));
+    WriteChunkHeader(lead + GLBLayout::JsonChunkOffset, jsonLength, GLBLayout::ChunkTypeJson);
     WriteBytes(*stream, lead, sizeof(lead));
     WriteBytes(*stream, manifest.data(), manifest.size());
-    WriteBytes(*stream, JsonPadding, static_cast<size_t>(jsonLength - manifest.size()));
+    const std::string padding(static_cast<size_t>(jsonLength - manifest.size()), GLBLayout::JsonPadding);
+    WriteBytes(*stream, padding.data(), padding.size());
     if (hasBinaryChunk)
     {
-        uint8_t chunkHeader[GLBFormat::ChunkHeaderSize];
-        WriteChunkHeader(chunkHeader, binaryLength, GLBFormat::ChunkTypeBin);
+        uint8_t chunkHeader[GLBLayout::ChunkHeaderSize];
+        WriteChunkHeader(chunkHeader, binaryLength, GLBLayout::ChunkTypeBin);
         WriteBytes(*stream, chunkHeader, sizeof(chunkHeader));
         const uint64_t binaryBytes = binary->Size();
         binary->TakeEachBlock([&stream](const uint8_t* data, size_t length) { WriteBytes(*stream, data, length); });

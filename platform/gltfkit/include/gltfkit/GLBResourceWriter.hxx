@@ -14,6 +14,8 @@ class ByteBlocks;
 class GLBResourceWriter : public GLTFResourceWriter
 {
 public:
+    static constexpr const char* BinaryBufferId = "binary_glTF";
+
     explicit GLBResourceWriter(std::shared_ptr<const IStreamWriter> streamWriter);
     ~GLBResourceWriter() override;
 

@@ -4,6 +4,7 @@
 #include <gltfkit/Accessor.hxx>
 #include <gltfkit/Animation.hxx>
 #include <gltfkit/Asset.hxx>
+#include <gltfkit/AttributeSemantics.hxx>
 #include <gltfkit/Buffer.hxx>
 #include <gltfkit/BufferBuilder.hxx>
 #include <gltfkit/BufferView.hxx>

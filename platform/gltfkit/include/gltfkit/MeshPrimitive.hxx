@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gltfkit/AttributeSemantics.hxx>
 #include <gltfkit/glTFProperty.hxx>
 
 #include <cstdint>
