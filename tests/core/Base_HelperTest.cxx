@@ -2,12 +2,11 @@
 #include <Base_Helper.hxx>
 #include <ModelData_Model.hxx>
 
+#include "TestEnvironmentVariable.hxx"
 #include "TestTempDir.hxx"
-#include "TestTmpDirOverride.hxx"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -112,7 +111,7 @@ TEST(Base_HelperTest, PrepareWritingLocationRefusesReadOnlyFolder)
 TEST(Base_HelperTest, TemporaryFolderIsPrivateToTheUser)
 {
     const TestTempDir temp;
-    const TestTmpDirOverride override(temp.Path().string());
+    const TestEnvironmentVariable override("TMPDIR", temp.Path().string());
     const std::string expected = temp.Path().string() + "/orbel-" + std::to_string(geteuid()) + "/";
     EXPECT_EQ(Text(Base_Helper::ORBELTempPath()), expected);
 
@@ -179,7 +178,7 @@ TEST(Base_HelperTest, TemporaryFolderRefusals)
         }
         for (const char* slash : {"", "/"}) {
             const TestTempDir temp;
-            const TestTmpDirOverride override(temp.Path().string() + slash);
+            const TestEnvironmentVariable override("TMPDIR", temp.Path().string() + slash);
             const std::string folder = Text(Base_Helper::ORBELTempPath());
             ASSERT_EQ(folder.back(), '/');
             c.prepare(folder.substr(0, folder.size() - 1), temp.Path() / "elsewhere");
@@ -191,7 +190,7 @@ TEST(Base_HelperTest, TemporaryFolderRefusals)
 TEST(Base_HelperTest, TemporaryFolderRefusesLinksAndOpenFolders)
 {
     const TestTempDir temp;
-    const TestTmpDirOverride override(temp.Path().string());
+    const TestEnvironmentVariable override("TMPDIR", temp.Path().string());
     const std::string folder = Text(Base_Helper::ORBELTempPath());
     const std::string withoutSlash = folder.substr(0, folder.size() - 1);
 

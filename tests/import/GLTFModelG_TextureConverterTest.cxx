@@ -1,6 +1,6 @@
 #include "ImportTestSupport.hxx"
 #include "TestChildProcess.hxx"
-#include "TestTmpDirOverride.hxx"
+#include "TestEnvironmentVariable.hxx"
 
 #include <Base_Helper.hxx>
 #include <ModelData_FileTexture.hxx>
@@ -30,10 +30,6 @@ void AppendElement(std::string& array, const std::string& element)
 class TemporaryFolder
 {
 public:
-    TemporaryFolder()
-        : myOverride(myDir.Path().string())
-    { }
-
     const std::filesystem::path& Path() const { return myDir.Path(); }
 
     // The temporary images anywhere below the folder.
@@ -48,7 +44,7 @@ public:
 
 private:
     TestTempDir myDir;
-    TestTmpDirOverride myOverride;
+    TestEnvironmentVariable myVariable{"TMPDIR", myDir.Path().string()};
 };
 
 const std::string JpegBytes("\xFF\xD8\xFF\xE0jpeg bytes", 14);
