@@ -1,12 +1,19 @@
 #include "ImportTestSupport.hxx"
 
 #include "GLTFRM_Parser.hxx"
+#include "TestChildProcess.hxx"
 
 #include <draco/compression/decode.h>
 #include <draco/compression/encode.h>
 #include <draco/mesh/triangle_soup_mesh_builder.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace orbel;
 using namespace orbel::internal;
@@ -36,8 +43,9 @@ std::string EncodedSquare(uint32_t& positionId)
 }
 
 // View 0: plain positions of one triangle at z = 5; view 1: the Draco stream (or the
-// given bytes). Two primitives name view 1.
-std::string File(const std::string& dracoBytes, uint32_t positionId, bool declared, const std::string& dracoView = "")
+// given bytes). Two primitives name view 1, or one.
+std::string File(const std::string& dracoBytes, uint32_t positionId, bool declared, const std::string& dracoView = "",
+                 bool twoPrimitives = true)
 {
     TestByteBuffer buffer;
     const std::vector<float> plain = {0, 0, 5, 1, 0, 5, 0, 1, 5};
@@ -54,7 +62,7 @@ std::string File(const std::string& dracoBytes, uint32_t positionId, bool declar
     const std::string primitive = R"({"attributes":{"POSITION":0},"extensions":{"KHR_draco_mesh_compression":)"
                                   R"({"bufferView":1,"attributes":{"POSITION":)" +
         std::to_string(positionId) + "}}}}";
-    file.meshes = R"([{"primitives":[)" + primitive + "," + primitive + "]}]";
+    file.meshes = R"([{"primitives":[)" + primitive + (twoPrimitives ? "," + primitive : "") + "]}]";
     file.nodes = R"([{"mesh":0}])";
     if (declared) {
         file.extensionsUsed = R"(["KHR_draco_mesh_compression"])";
@@ -221,4 +229,85 @@ TEST(GLTFRM_ParserTest, ConcurrentDecodingGivesEveryViewTheMeshOfDecodingItAlone
         const std::string uri = context.state->document.buffers.Get("0").uri;
         EXPECT_EQ(uri, "data:application/octet-stream;base64," + TestByteBuffer::Base64(buffer.Bytes()));
     }
+}
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool UnderSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool UnderSanitizer = true;
+#else
+constexpr bool UnderSanitizer = false;
+#endif
+#else
+constexpr bool UnderSanitizer = false;
+#endif
+
+size_t AddressSpaceBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+}
+
+TEST(GLTF_ReaderTest, OutOfMemoryEndsAsAnExceptionOrFalseNeverASignal)
+{
+    if (UnderSanitizer) {
+        GTEST_SKIP() << "the sanitizers reserve more address space than these limits allow";
+    }
+    // Ten thousand instances of one Draco square, read and meshed as `info` does,
+    // under address-space limits from none to spare up to enough. One primitive per
+    // part: the thread pool cannot start its threads under such limits.
+    constexpr int Instances = 10000;
+    uint32_t positionId = 0;
+    std::string text = File(EncodedSquare(positionId), positionId, true, "", false);
+    std::string nodes = R"([{"children":[)";
+    for (int i = 1; i <= Instances; ++i) {
+        nodes += std::to_string(i) + (i < Instances ? "," : "]}");
+    }
+    for (int i = 0; i < Instances; ++i) {
+        nodes += R"(,{"mesh":0,"translation":[)" + std::to_string(i) + ",0,0]}";
+    }
+    nodes += "]";
+    text.replace(text.find(R"("nodes":[{"mesh":0}])"), 20, "\"nodes\":" + nodes);
+    TestTempDir dir;
+    const std::string path = dir.Write("instances.gltf", text);
+
+    enum Outcome
+    {
+        Read = 0,
+        Refused = 1,
+        OutOfMemory = 3,
+        OtherException = 4
+    };
+    const size_t base = AddressSpaceBytes();
+    std::vector<int> outcomes;
+    for (const size_t spare : {size_t(0), size_t(1) << 20, size_t(4) << 20, size_t(16) << 20, size_t(32) << 20,
+                               size_t(64) << 20, size_t(128) << 20, size_t(256) << 20, size_t(2) << 30}) {
+        const int outcome = RunInChild([&] {
+            const rlimit limit = {base + spare, base + spare};
+            if (setrlimit(RLIMIT_AS, &limit) != 0) {
+                return int(OtherException);
+            }
+            try {
+                ReadResult result;
+                ImportTest::Read(path, result);
+                return result.transferred && TriangleCount(result.model) == size_t(2 * Instances) ? int(Read)
+                                                                                                  : int(Refused);
+            } catch (const std::bad_alloc&) {
+                return int(OutOfMemory);
+            } catch (const std::exception&) {
+                return int(OtherException);
+            }
+        });
+        EXPECT_GE(outcome, 0) << "signal " << -outcome << " with " << spare << " bytes to spare";
+        outcomes.push_back(outcome);
+    }
+    EXPECT_EQ(outcomes.back(), Read);
+    EXPECT_NE(std::find(outcomes.begin(), outcomes.end(), OutOfMemory), outcomes.end());
 }
