@@ -52,9 +52,12 @@ ModelData_Representation ChosenRepresentation(const ModelData_Part& part, const 
 }
 
 void ConvertPolyShapes(const ModelData_Representation& representation, GLTFModelWG_GeometryMap& geometryMap,
-                       GLTFBase_WriterContext& context, double lengthDivisor)
+                       GLTFBase_WriterContext& context, double lengthDivisor, Base_ProgressScope* progress)
 {
     const ModelData_PolyShapeList shapes = ShapesOf(representation);
+    if (progress) {
+        progress->SetRange(0.0f, static_cast<float>(shapes.Size()));
+    }
     for (size_t i = 0; i < shapes.Size(); ++i) {
         const ModelData_PolyVertexSet shape = shapes.Element(i);
         std::shared_ptr<GLTFModelWG_PrimitiveContext> record;
@@ -66,6 +69,9 @@ void ConvertPolyShapes(const ModelData_Representation& representation, GLTFModel
         }
         if (record) {
             geometryMap.Insert(shape, std::move(record));
+        }
+        if (progress) {
+            progress->Increment();
         }
     }
 }
@@ -94,7 +100,7 @@ bool GLTFModelWG_SceneGraphConverter::ConvertParts(const GLTFModelWG_PartList& p
         }
         Base_ProgressScope partScope(outer, 1.0f);
         ConvertPolyShapes(ChosenRepresentation(namedPart.first, *myParameters), myGeometryMap, *myContext,
-                          myLengthDivisor);
+                          myLengthDivisor, &partScope);
     }
     // A cancellation during the last part counts as much as an earlier one.
     if (myProgress.WasCanceled()) {
@@ -209,7 +215,7 @@ void GLTFModelWG_SceneGraphConverter::ConvertPMIPart(const ModelData_Part& part)
     if (shapes.Size() == 0) {
         return;
     }
-    ConvertPolyShapes(representation, myGeometryMap, *myContext, myLengthDivisor);
+    ConvertPolyShapes(representation, myGeometryMap, *myContext, myLengthDivisor, nullptr);
     PushShapes(shapes, CreateNode(part.Name()), false);
     myNodeStack.pop_back();
 }

@@ -11,6 +11,7 @@
 #include <GLTF_WriterParameters.hxx>
 
 #include <Base_Allocator.hxx>
+#include <Base_ProgressScope.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Instance.hxx>
@@ -94,9 +95,10 @@ private:
     ModelData_Part myPendingInstancePMIPart;
 };
 
-// Converts every triangle and polyline set of a polygonal representation into the map.
+// Converts every triangle and polyline set of a polygonal representation into
+// the map; a given progress scope advances once per set.
 void ConvertPolyShapes(const ModelData_Representation& representation, GLTFModelWG_GeometryMap& geometryMap,
-                       GLTFBase_WriterContext& context, double lengthDivisor);
+                       GLTFBase_WriterContext& context, double lengthDivisor, Base_ProgressScope* progress);
 
 }
 }

@@ -11,7 +11,7 @@ namespace Microsoft { namespace glTF {
 
 namespace {
 
-using Value = rapidjson::Value;
+using Value = JsonValue;
 using B = DocumentBuilder;
 
 std::string_view Text(const Value& value)
@@ -685,6 +685,11 @@ void DocumentBuilder::ReadTextureInfo(const Value& value, std::type_index owner,
         else if (name == "texCoord")
             info.texCoord = Unsigned(member);
     });
+}
+
+uint64_t DocumentBuilder::ReadUnsigned(const Value& value)
+{
+    return Unsigned(value);
 }
 
 std::string DocumentBuilder::ReadId(const Value& object, std::string_view name)

@@ -2,10 +2,11 @@
 
 #include "JsonLocation.hxx"
 
-#include <rapidjson/document.h>
+#include <gltfkit/JsonAllocator.hxx>
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,10 @@ namespace Microsoft { namespace glTF {
 class SchemaValidator
 {
 public:
-    using Value = rapidjson::Value;
+    using Value = JsonValue;
 
     static constexpr uint64_t MaxId = (uint64_t(1) << 31) - 1;
-    static constexpr uint64_t MaxSize = uint64_t(1) << 53; // counts, lengths, offsets
+    static constexpr uint64_t MaxSize = std::numeric_limits<uint64_t>::max(); // counts, lengths, offsets
     static constexpr uint64_t MaxUInt32 = 0xFFFFFFFFu;
 
     // The whole document, registered extensions aside.
