@@ -16,15 +16,15 @@ namespace {
 const char PngDataUri[] = "data:image/png;base64,";
 const uint32_t TexturePixels = 4;
 
-// models/scene.gltf showing models/"my texture.png", and an empty folder work/
-// from which the tool runs.
+// models/scene.gltf showing the image models/`image` through `uri`, and an
+// empty folder work/ from which the tool runs.
 class ConvertFolders
 {
 public:
-    ConvertFolders()
+    explicit ConvertFolders(const std::string& image = "my texture.png", const std::string& uri = "my%20texture.png")
     {
-        myRoot.Write("models/my texture.png", MakePng(TexturePixels, 200, 30, 30));
-        myRoot.Write("models/scene.gltf", TriangleScene(2, 1, "my%20texture.png").Text());
+        myRoot.Write("models/" + image, MakePng(TexturePixels, 200, 30, 30));
+        myRoot.Write("models/scene.gltf", TriangleScene(2, 1, uri).Text());
         std::filesystem::create_directory(Work());
     }
 
@@ -43,14 +43,16 @@ TEST(GLTFTool_ConvertTest, TexturesAreFoundFromAnotherFolder)
     {
         const char* output;
         const char* option;
+        const char* image;
+        const char* uri;
     } cases[] = {
-        {"out/scene.glb", "--no-draco"},
-        {"out/scene.glb", "--y-up"},
-        {"out/scene.gltf", "--no-draco"},
+        {"out/scene.glb", "--no-draco", "my texture.png", "my%20texture.png"},
+        {"out/scene.glb", "--y-up", "maps/100%.png", "maps/100%25.png"},
+        {"out/scene.gltf", "--no-draco", "plain.png", "plain.png"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.output + std::string(" ") + c.option);
-        const ConvertFolders folders;
+        SCOPED_TRACE(c.output + std::string(" ") + c.uri);
+        const ConvertFolders folders(c.image, c.uri);
         const ToolRun run = RunTool({"convert", ConvertFolders::Input(), c.output, c.option}, folders.Work());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::string output = (folders.Work() / c.output).string();
