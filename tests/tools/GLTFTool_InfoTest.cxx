@@ -60,7 +60,7 @@ TEST(GLTFTool_InfoTest, AFailingStepExitsWithOneAndIsNamed)
     }
 }
 
-TEST(GLTFTool_InfoTest, ConcurrentGeometryCountsAsOnOneCore)
+TEST(GLTFTool_InfoTest, CountsDoNotDependOnTheNumberOfThreads)
 {
     const TestTempDir folder;
     folder.Write("scene.gltf", TriangleScene(24, 3, "").Text());
