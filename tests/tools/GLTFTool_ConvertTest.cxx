@@ -87,6 +87,9 @@ TEST(GLTFTool_ConvertTest, AFailingStepExitsWithOneAndIsNamed)
 {
     TestGltfJson cycle = TriangleScene(1, 1, "");
     cycle.nodes = R"([{"mesh":0,"children":[1]},{"children":[0]}])";
+    TestGltfJson refused = TriangleScene(1, 1, "");
+    refused.extensionsUsed = R"(["EXT_meshopt_compression"])";
+    refused.extensionsRequired = refused.extensionsUsed;
     TestGltfJson missingNormals = TriangleScene(1, 1, "");
     missingNormals.meshes = R"([{"primitives":[{"attributes":{"POSITION":0,"NORMAL":9}}]}])";
     const struct
@@ -96,6 +99,8 @@ TEST(GLTFTool_ConvertTest, AFailingStepExitsWithOneAndIsNamed)
         const char* step;
     } cases[] = {
         {"not glTF", "not a glTF document", "reading scene.gltf failed"},
+        {"refused with a reason", refused.Text(),
+         "reading scene.gltf failed: Required extension EXT_meshopt_compression is not supported"},
         {"node cycle", cycle.Text(), "reading scene.gltf failed: Node 0 is its own descendant"},
         {"geometry that throws", missingNormals.Text(), "reading the geometry of scene.gltf failed"},
     };
