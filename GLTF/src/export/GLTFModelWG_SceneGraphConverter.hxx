@@ -94,9 +94,12 @@ private:
     ModelData_Part myPendingInstancePMIPart;
 };
 
-// Converts every triangle and polyline set of a polygonal representation into the map.
+class GLTFModelWG_DracoBatch;
+
+// Converts every triangle and polyline set of a polygonal representation into
+// the map; triangle sets through the batch's encodings when there is one.
 void ConvertPolyShapes(const ModelData_Representation& representation, GLTFModelWG_GeometryMap& geometryMap,
-                       GLTFBase_WriterContext& context, double lengthDivisor);
+                       GLTFBase_WriterContext& context, double lengthDivisor, const GLTFModelWG_DracoBatch* batch);
 
 }
 }
