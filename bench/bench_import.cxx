@@ -16,6 +16,10 @@
 
 #include <GLTF_Reader.hxx>
 
+#include <gltfkit/Accessor.hxx>
+#include <gltfkit/AttributeSemantics.hxx>
+#include <gltfkit/BufferView.hxx>
+#include <gltfkit/DracoMeshCompression.hxx>
 #include <gltfkit/GLBLayout.hxx>
 
 #include <ModelData_Model.hxx>
@@ -47,6 +51,8 @@ extern char** environ;
 namespace {
 
 using namespace orbel;
+namespace kit = Microsoft::glTF;
+using kit::KHR::MeshPrimitives::DracoMeshCompression;
 
 constexpr int DracoSpeed = 0;
 constexpr int PositionQuantizationBits = 14;
@@ -141,6 +147,18 @@ std::string Vec3(const float* values)
     return text;
 }
 
+template <typename Code>
+std::string Number(Code code)
+{
+    return std::to_string(static_cast<uint32_t>(code));
+}
+
+// A JSON string.
+std::string Quoted(const char* text)
+{
+    return std::string("\"") + text + "\"";
+}
+
 // The members of a POSITION accessor with its bounds, which the format requires.
 std::string PositionMembers(const Mesh& mesh)
 {
@@ -150,24 +168,27 @@ std::string PositionMembers(const Mesh& mesh)
         low[v % 3] = std::min(low[v % 3], mesh.positions[v]);
         high[v % 3] = std::max(high[v % 3], mesh.positions[v]);
     }
-    return "\"componentType\":5126,\"count\":" + std::to_string(mesh.Vertices()) +
+    return "\"componentType\":" + Number(kit::ComponentType::Float) + ",\"count\":" + std::to_string(mesh.Vertices()) +
         ",\"type\":\"VEC3\",\"min\":" + Vec3(low) + ",\"max\":" + Vec3(high);
 }
 
 std::string NormalMembers(const Mesh& mesh)
 {
-    return "\"componentType\":5126,\"count\":" + std::to_string(mesh.Vertices()) + ",\"type\":\"VEC3\"";
+    return "\"componentType\":" + Number(kit::ComponentType::Float) + ",\"count\":" + std::to_string(mesh.Vertices()) +
+        ",\"type\":\"VEC3\"";
 }
 
 std::string IndexMembers(const Mesh& mesh)
 {
-    return "\"componentType\":5125,\"count\":" + std::to_string(mesh.indices.size()) + ",\"type\":\"SCALAR\"";
+    return "\"componentType\":" + Number(kit::ComponentType::UnsignedInt) +
+        ",\"count\":" + std::to_string(mesh.indices.size()) + ",\"type\":\"SCALAR\"";
 }
 
 // The primitive of the k-th mesh, whose accessors are the k-th three.
 std::string Primitive(size_t k, const std::string& extensions)
 {
-    return "{\"attributes\":{\"POSITION\":" + std::to_string(3 * k) + ",\"NORMAL\":" + std::to_string(3 * k + 1) +
+    return "{\"attributes\":{" + Quoted(kit::AttributeSemantics::Position) + ":" + std::to_string(3 * k) + "," +
+        Quoted(kit::AttributeSemantics::Normal) + ":" + std::to_string(3 * k + 1) +
         "},\"indices\":" + std::to_string(3 * k + 2) + extensions + "}";
 }
 
@@ -195,10 +216,11 @@ Layout PlainLayout(const std::vector<Mesh>& meshes)
             Bytes(mesh.positions.data(), p) + Bytes(mesh.normals.data(), p) + Bytes(mesh.indices.data(), i);
         Append(layout.views,
                "{\"buffer\":0,\"byteOffset\":" + std::to_string(offset) + ",\"byteLength\":" + std::to_string(2 * p) +
-                   ",\"byteStride\":12,\"target\":34962}");
+                   ",\"byteStride\":" + std::to_string(3 * sizeof(float)) +
+                   ",\"target\":" + Number(kit::BufferViewTarget::ArrayBuffer) + "}");
         Append(layout.views,
-               "{\"buffer\":0,\"byteOffset\":" + std::to_string(offset + 2 * p) +
-                   ",\"byteLength\":" + std::to_string(i) + ",\"target\":34963}");
+               "{\"buffer\":0,\"byteOffset\":" + std::to_string(offset + 2 * p) + ",\"byteLength\":" +
+                   std::to_string(i) + ",\"target\":" + Number(kit::BufferViewTarget::ElementArrayBuffer) + "}");
         const std::string vertexView = "{\"bufferView\":" + std::to_string(2 * k) + ",";
         Append(layout.accessors, vertexView + PositionMembers(mesh) + "}");
         Append(layout.accessors, vertexView + "\"byteOffset\":" + std::to_string(p) + "," + NormalMembers(mesh) + "}");
@@ -225,12 +247,13 @@ Layout DracoLayout(const std::vector<Mesh>& meshes)
         Append(layout.accessors, "{" + IndexMembers(mesh) + "}");
         Append(layout.primitives,
                Primitive(k,
-                         ",\"extensions\":{\"KHR_draco_mesh_compression\":{\"bufferView\":" + std::to_string(k) +
-                             ",\"attributes\":{\"POSITION\":" + std::to_string(positionId) +
-                             ",\"NORMAL\":" + std::to_string(normalId) + "}}}"));
+                         ",\"extensions\":{" + Quoted(DracoMeshCompression::Name) +
+                             ":{\"bufferView\":" + std::to_string(k) + ",\"attributes\":{" +
+                             Quoted(kit::AttributeSemantics::Position) + ":" + std::to_string(positionId) + "," +
+                             Quoted(kit::AttributeSemantics::Normal) + ":" + std::to_string(normalId) + "}}}"));
     }
-    layout.extensions = ",\"extensionsUsed\":[\"KHR_draco_mesh_compression\"],"
-                        "\"extensionsRequired\":[\"KHR_draco_mesh_compression\"]";
+    layout.extensions = ",\"extensionsUsed\":[" + Quoted(DracoMeshCompression::Name) + "],\"extensionsRequired\":[" +
+        Quoted(DracoMeshCompression::Name) + "]";
     return layout;
 }
 

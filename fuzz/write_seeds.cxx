@@ -6,7 +6,6 @@
 
 #include "TestByteBuffer.hxx"
 #include "TestFile.hxx"
-#include "TestGlbBuilder.hxx"
 
 #include <GLTF_Writer.hxx>
 
@@ -19,10 +18,11 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PropertyTable.hxx>
 
+#include <gltfkit/GLBLayout.hxx>
+
 #include <BRepPrimAPI_MakeBox.hxx>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -124,16 +124,6 @@ void WriteModel(const ModelData_Model& model, const std::filesystem::path& file,
     }
 }
 
-// The JSON chunk of a GLB container as our writer lays it out.
-std::string JsonChunk(const std::string& glb)
-{
-    const size_t chunkLengthOffset = 12;
-    const size_t chunkDataOffset = 20;
-    uint32_t length = 0;
-    std::memcpy(&length, glb.data() + chunkLengthOffset, sizeof(length));
-    return glb.substr(chunkDataOffset, length);
-}
-
 // One triangle: three float positions and three unsigned short indices.
 TestByteBuffer Triangle()
 {
@@ -225,12 +215,13 @@ void WriteSeeds(const std::filesystem::path& folder)
         WriteModel(model, json / (std::string(name) + ".gltf"), false);
         std::filesystem::remove(json / (std::string(name) + ".bin"));
         TestFile::Write(json / (std::string(name) + "-draco.gltf"),
-                        JsonChunk(TestFile::Read(glb / (std::string(name) + "-draco.glb"))));
+                        TestFile::JsonText(glb / (std::string(name) + "-draco.glb")));
     }
     for (const HandWritten& document : HandWrittenDocuments()) {
         TestFile::Write(json / (std::string(document.name) + ".gltf"), document.json);
-        TestFile::Write(glb / (std::string(document.name) + ".glb"),
-                        TestGlbBuilder::Build(document.json, document.binary ? Triangle().Bytes() : std::string()));
+        TestFile::Write(
+            glb / (std::string(document.name) + ".glb"),
+            Microsoft::glTF::GLBLayout::Assemble(document.json, document.binary ? Triangle().Bytes() : std::string()));
     }
 }
 

@@ -1,26 +1,35 @@
 #include "GLTFTool_Convert.hxx"
 
+#include "GLTFTool_ElementCollector.hxx"
+#include "GLTFTool_Geometry.hxx"
+#include "GLTFTool_LoggedMessage.hxx"
+#include "GLTFTool_Progress.hxx"
+#include "GLTFTool_TexturePaths.hxx"
+
 #include <GLTF_Reader.hxx>
 #include <GLTF_Writer.hxx>
 
-#include <Base_Logger.hxx>
-#include <Base_ProgressStatus.hxx>
+#include <Base_Helper.hxx>
 #include <ModelData_Model.hxx>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 
 namespace {
+
+using namespace orbel;
 
 const int Success = 0;
 const int Failure = 1;
 const int WrongUsage = 2;
 
-const char Usage[] = "usage: orbel-gltf convert IN OUT [--no-draco] [--y-up] [--no-textures]";
+const char Usage[] = "usage: orbel-gltf convert IN OUT [--no-draco] [--y-up] [--no-textures]\n"
+                     "OUT ends in .glb or .gltf";
+const char* const OutputExtensions[] = {"glb", "gltf"};
 
 struct ConvertOptions
 {
@@ -30,6 +39,18 @@ struct ConvertOptions
     bool yUp = false;
     bool textures = true;
 };
+
+bool IsOutputPath(const std::string& path)
+{
+    Base_UTF16String extension;
+    Base_Helper::Extension(Base_UTF16String(path), extension);
+    for (const char* known : OutputExtensions) {
+        if (extension == Base_UTF16String(known)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool ParseOptions(const std::vector<std::string>& arguments, ConvertOptions& options)
 {
@@ -47,7 +68,7 @@ bool ParseOptions(const std::vector<std::string>& arguments, ConvertOptions& opt
             paths.push_back(argument);
         }
     }
-    if (paths.size() != 2) {
+    if (paths.size() != 2 || !IsOutputPath(paths[1])) {
         return false;
     }
     options.input = paths[0];
@@ -55,81 +76,78 @@ bool ParseOptions(const std::vector<std::string>& arguments, ConvertOptions& opt
     return true;
 }
 
-int Fail(const std::string& step, const std::string& path, const std::string& reason)
-{
-    std::cerr << "orbel-gltf convert: " << step << ' ' << path << " failed: " << reason << std::endl;
-    return Failure;
-}
-
-// Keeps the last message the write logged, to say why it failed.
-class LoggedFailure
+// Thrown by a step that fails without an exception of its own.
+class StepFailure : public std::exception
 {
 public:
-    LoggedFailure()
-    {
-        orbel::Base_Logger::GlobalInstance().SetSink(
-            [this](int, const orbel::Base_UTF16String& message, const orbel::Base_LoggerLocationInfo&) {
-                myMessage = message.ToUTF8().Data();
-            });
-    }
-    ~LoggedFailure() { orbel::Base_Logger::GlobalInstance().SetSink(nullptr); }
-
-    const std::string& Message() const { return myMessage; }
+    explicit StepFailure(std::string reason)
+        : myReason(std::move(reason))
+    { }
+    const char* what() const noexcept override { return myReason.c_str(); }
 
 private:
-    std::string myMessage;
+    std::string myReason;
 };
 
-// Shows the write's progress on standard error while it is a terminal.
-void ShowProgress(orbel::GLTF_Writer& writer)
+// Runs one step; a failure, however it is reported, is told with the step and the file.
+bool RunStep(const std::string& step, const std::string& path, const std::function<void()>& work, std::string& failure)
 {
-    if (!isatty(STDERR_FILENO)) {
-        return;
+    std::string reason;
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        reason = e.what();
+    } catch (...) {
+        reason = "a non-standard exception";
     }
-    writer.ProgressStatus().SetObserver([](const orbel::Base_ProgressStatus& status) {
-        std::fprintf(stderr, "\rwriting %3.0f%%", static_cast<double>(status.Value()));
-        std::fflush(stderr);
-    });
+    failure = "orbel-gltf convert: " + step + ' ' + path + " failed: " + reason;
+    return false;
 }
 
-void EndProgress()
+void Read(const std::string& path, GLTFTool_Progress& progress, ModelData_Model& model)
 {
-    if (isatty(STDERR_FILENO)) {
-        std::fputc('\n', stderr);
+    GLTF_Reader reader;
+    reader.SetProgressStatus(progress.Step("reading"));
+    const GLTFTool_LoggedMessage logged;
+    if (!reader.ReadFile(Base_UTF16String(path))) {
+        const std::string reason = logged.Message();
+        throw StepFailure(reason.empty() ? "the file is missing or is not valid glTF" : reason);
     }
-}
-
-int Read(const std::string& path, orbel::ModelData_Model& model)
-{
-    orbel::GLTF_Reader reader;
-    if (!reader.ReadFile(orbel::Base_UTF16String(path.c_str()))) {
-        return Fail("reading", path, "the file is missing or is not valid glTF");
-    }
+    reader.SetProgressStatus(progress.Step("transferring"));
     if (!reader.Transfer(model)) {
-        return Fail("reading", path, "the file holds no scene content");
+        throw StepFailure("the file holds no scene content");
     }
-    return Success;
 }
 
-int Write(const ConvertOptions& options, const orbel::ModelData_Model& model)
+// Produces every part's geometry concurrently, so the write finds it made, and
+// points the file textures at the input's folder.
+void Prepare(const std::string& input, GLTFTool_Progress& progress, const ModelData_Model& model)
 {
-    orbel::GLTF_Writer writer;
+    GLTFTool_ElementCollector collector;
+    model.Accept(collector);
+    const auto shapes = GLTFTool_Geometry::Produce(collector.parts, progress.Step("geometry"));
+    const std::filesystem::path folder = std::filesystem::absolute(input).parent_path();
+    GLTFTool_TexturePaths::Resolve(collector.appearances, folder);
+    GLTFTool_TexturePaths::Resolve(GLTFTool_Geometry::Appearances(shapes), folder);
+}
+
+void Write(const ConvertOptions& options, GLTFTool_Progress& progress, const ModelData_Model& model)
+{
+    GLTF_Writer writer;
     writer.Parameters().UseDracoCompression() = options.draco;
     writer.Parameters().UseOYAsUpAxis() = options.yUp;
     writer.Parameters().WriteTextures() = options.textures;
     if (!writer.Transfer(model)) {
-        return Fail("writing", options.output, "the model is empty");
+        throw StepFailure("the model is empty");
     }
-    LoggedFailure logged;
-    ShowProgress(writer);
-    const bool written = writer.WriteFile(orbel::Base_UTF16String(options.output.c_str()));
-    EndProgress();
-    if (!written) {
-        return Fail("writing", options.output,
-                    logged.Message().empty() ? "the model has no geometry to write, or its folder cannot be written"
-                                             : logged.Message());
+    writer.SetProgressStatus(progress.Step("writing"));
+    const GLTFTool_LoggedMessage logged;
+    if (!writer.WriteFile(Base_UTF16String(options.output))) {
+        const std::string reason = logged.Message();
+        throw StepFailure(reason.empty() ? "the model has no geometry to write, or its folder cannot be written"
+                                         : reason);
     }
-    return Success;
 }
 
 }
@@ -141,18 +159,21 @@ int GLTFTool_Convert(const std::vector<std::string>& arguments)
         std::cerr << Usage << std::endl;
         return WrongUsage;
     }
-    orbel::ModelData_Model model;
-    try {
-        if (Read(options.input, model) != Success) {
-            return Failure;
-        }
-    } catch (const std::exception& e) {
-        return Fail("reading", options.input, e.what());
+    ModelData_Model model;
+    std::string failure;
+    bool converted = false;
+    {
+        GLTFTool_Progress progress;
+        const auto read = [&] { Read(options.input, progress, model); };
+        const auto prepare = [&] { Prepare(options.input, progress, model); };
+        const auto write = [&] { Write(options, progress, model); };
+        converted = RunStep("reading", options.input, read, failure) &&
+            RunStep("reading the geometry of", options.input, prepare, failure) &&
+            RunStep("writing", options.output, write, failure);
     }
-    try {
-        return Write(options, model);
-    } catch (const std::exception& e) {
-        EndProgress();
-        return Fail("writing", options.output, e.what());
+    if (!converted) {
+        std::cerr << failure << std::endl;
+        return Failure;
     }
+    return Success;
 }

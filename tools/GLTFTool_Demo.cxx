@@ -255,9 +255,15 @@ bool Write(const ModelData_Model& model, const std::string& path, bool draco)
     return false;
 }
 
+GLTFTool_ModelSummary ReadShowingProgress(const std::string& path)
+{
+    GLTFTool_Progress progress;
+    return GLTFTool_ModelSummary::Read(path, progress);
+}
+
 bool PrintSummary(const std::string& path)
 {
-    const GLTFTool_ModelSummary summary = GLTFTool_ModelSummary::Read(path);
+    const GLTFTool_ModelSummary summary = ReadShowingProgress(path);
     std::cout << summary.ToText();
     if (!summary.error.empty()) {
         std::cerr << path << ": " << summary.error << "\n";

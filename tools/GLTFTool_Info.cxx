@@ -13,6 +13,13 @@ const int WrongUsage = 2;
 
 const char Usage[] = "usage: orbel-gltf info FILE [--json]";
 
+// The progress line ends before anything else is printed.
+GLTFTool_ModelSummary ReadShowingProgress(const std::string& file)
+{
+    GLTFTool_Progress progress;
+    return GLTFTool_ModelSummary::Read(file, progress);
+}
+
 }
 
 int GLTFTool_Info(const std::vector<std::string>& arguments)
@@ -34,7 +41,7 @@ int GLTFTool_Info(const std::vector<std::string>& arguments)
         return WrongUsage;
     }
 
-    const GLTFTool_ModelSummary summary = GLTFTool_ModelSummary::Read(file);
+    const GLTFTool_ModelSummary summary = ReadShowingProgress(file);
     std::cout << (json ? summary.ToJson() + "\n" : summary.ToText());
     if (!summary.error.empty()) {
         std::cerr << file << ": " << summary.error << "\n";

@@ -2,12 +2,14 @@
 
 #include <GLTF_Reader.hxx>
 
-#include <Base_HandleHash.hxx>
+#include "GLTFTool_ElementCollector.hxx"
+#include "GLTFTool_Geometry.hxx"
+#include "GLTFTool_LoggedMessage.hxx"
+
 #include <ModelData_AppearanceHash.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_IndexedTriangleSetImpl.hxx>
 #include <ModelData_PolyLineSet.hxx>
-#include <ModelData_PolyRepresentation.hxx>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -16,6 +18,7 @@
 #include <exception>
 #include <functional>
 #include <sstream>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -25,140 +28,87 @@ using namespace orbel;
 
 constexpr size_t TriangleCorners = 3;
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Collects each element once, however often it occurs; a shared subtree is not
-// walked again.
-class ElementCollector : public ModelData_Model::ElementVisitor
-{
-public:
-    void operator()(const ModelData_Part& part) override
-    {
-        if (Add(part)) {
-            parts.push_back(part);
-        }
-    }
-    bool VisitEnter(const ModelData_Instance& instance) override
-    {
-        const bool first = Add(instance);
-        instances += first ? 1 : 0;
-        return first;
-    }
-    bool VisitEnter(const ModelData_Assembly& assembly) override
-    {
-        const bool first = Add(assembly);
-        assemblies += first ? 1 : 0;
-        return first;
-    }
-
-    std::vector<ModelData_Part> parts;
-    size_t instances = 0;
-    size_t assemblies = 0;
-    size_t propertyTables = 0;
-    std::vector<ModelData_Appearance> appearances;
-
-private:
-    bool Add(const ModelData_SceneGraphElement& element)
-    {
-        if (!mySeen.insert(element).second) {
-            return false;
-        }
-        const ModelData_PropertyTable properties = element.Properties();
-        propertyTables += !properties.IsNull() && !properties.IsEmpty() ? 1 : 0;
-        appearances.push_back(element.Appearance());
-        return true;
-    }
-
-    std::unordered_set<ModelData_BaseObject, internal::Base_HandleHash, internal::Base_HandleEqual> mySeen;
-};
-
 size_t TriangleCount(const ModelData_IndexedTriangleSet& set)
 {
     const auto* impl = set.Impl<internal::ModelData_IndexedTriangleSetImpl>();
     return impl ? impl->X3DIFS()->CoordIndex().size() / TriangleCorners : 0;
 }
 
+bool ReadFile(GLTF_Reader& reader, const std::string& path, std::string& reason)
+{
+    const GLTFTool_LoggedMessage logged;
+    const bool read = reader.ReadFile(Base_UTF16String(path));
+    reason = logged.Message();
+    return read;
 }
 
-GLTFTool_ModelSummary GLTFTool_ModelSummary::Read(const std::string& path)
+}
+
+GLTFTool_ModelSummary GLTFTool_ModelSummary::Read(const std::string& path, GLTFTool_Progress& progress)
 {
     GLTFTool_ModelSummary summary;
     summary.file = path;
-    try {
-        GLTF_Reader reader;
-        ModelData_Model model;
-        auto start = std::chrono::steady_clock::now();
-        bool done = false;
-        try {
-            done = reader.ReadFile(Base_UTF16String(path));
-            summary.error = done ? "" : "ReadFile returned false";
-        } catch (const std::exception& e) {
-            summary.error = std::string("ReadFile threw: ") + e.what();
-        }
-        summary.readMs = MillisecondsSince(start);
-        if (!done) {
-            return summary;
-        }
-        start = std::chrono::steady_clock::now();
-        try {
-            done = reader.Transfer(model);
-            summary.error = done ? "" : "Transfer returned false";
-        } catch (const std::exception& e) {
-            summary.error = std::string("Transfer threw: ") + e.what();
-        }
-        summary.transferMs = MillisecondsSince(start);
-        if (!done) {
-            return summary;
-        }
-        summary.ok = true;
-        summary.Count(model);
-    } catch (const std::exception& e) {
-        summary.error = std::string("Reading failed: ") + e.what();
-    } catch (...) {
-        summary.error = "Reading failed";
-    }
+    GLTF_Reader reader;
+    ModelData_Model model;
+    const auto read = [&](std::string& reason) {
+        reader.SetProgressStatus(progress.Step("reading"));
+        return ReadFile(reader, path, reason);
+    };
+    const auto transfer = [&](std::string&) {
+        reader.SetProgressStatus(progress.Step("transferring"));
+        return reader.Transfer(model);
+    };
+    const auto count = [&](std::string&) {
+        summary.Count(model, progress.Step("geometry"));
+        return true;
+    };
+    summary.ok = summary.RunStep("ReadFile", summary.readMs, read) &&
+        summary.RunStep("Transfer", summary.transferMs, transfer) &&
+        summary.RunStep("Geometry", summary.geometryMs, count);
     return summary;
 }
 
-void GLTFTool_ModelSummary::Count(const ModelData_Model& model)
+bool GLTFTool_ModelSummary::RunStep(const char* step, double& milliseconds,
+                                    const std::function<bool(std::string& reason)>& work)
 {
-    ElementCollector collector;
+    const auto start = std::chrono::steady_clock::now();
+    std::string reason;
+    bool done = false;
+    try {
+        done = work(reason);
+    } catch (const std::exception& e) {
+        reason = e.what();
+    } catch (...) {
+        reason = "a non-standard exception";
+    }
+    milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!done) {
+        error = std::string(step) + " failed" + (reason.empty() ? "" : ": " + reason);
+    }
+    return done;
+}
+
+void GLTFTool_ModelSummary::Count(const ModelData_Model& model, const Base_ProgressStatus& progress)
+{
+    GLTFTool_ElementCollector collector;
     model.Accept(collector);
     assemblies = collector.assemblies;
     instances = collector.instances;
     parts = collector.parts.size();
     propertyTables = collector.propertyTables;
 
-    std::vector<ModelData_PolyShapeList> shapes;
-    const auto start = std::chrono::steady_clock::now();
-    for (const ModelData_Part& part : collector.parts) {
-        const ModelData_PolyRepresentation representation = part.PolyRepresentation(ModelData_PolygonalMask);
-        if (representation.IsNull()) {
-            continue;
-        }
-        try {
-            shapes.push_back(representation.Get());
-        } catch (const std::exception& e) {
-            error = std::string("Geometry of part \"") + part.Name().ToUTF8().Data() + "\" failed: " + e.what();
-        }
-    }
-    geometryMs = MillisecondsSince(start);
-
+    const std::vector<ModelData_PolyShapeList> shapes = GLTFTool_Geometry::Produce(collector.parts, progress);
     std::unordered_set<ModelData_Appearance, ModelData_AppearanceHash> distinct;
-    for (const ModelData_Appearance& appearance : collector.appearances) {
-        if (!appearance.IsNull()) {
-            distinct.insert(appearance);
+    for (const auto& list : {collector.appearances, GLTFTool_Geometry::Appearances(shapes)}) {
+        for (const ModelData_Appearance& appearance : list) {
+            if (!appearance.IsNull()) {
+                distinct.insert(appearance);
+            }
         }
     }
     for (const ModelData_PolyShapeList& list : shapes) {
         for (size_t i = 0; i < list.Size(); ++i) {
             const ModelData_PolyVertexSet set = list.Element(i);
-            if (!set.Appearance().IsNull()) {
-                distinct.insert(set.Appearance());
-            }
             vertices += static_cast<size_t>(set.NumberOfVertices());
             const ModelData_IndexedTriangleSet triangleSet = ModelData_IndexedTriangleSet::Cast(set);
             if (!triangleSet.IsNull()) {

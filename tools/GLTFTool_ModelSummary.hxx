@@ -1,9 +1,13 @@
 #ifndef ORBEL_GLTFTOOL_MODELSUMMARY_HXX
 #define ORBEL_GLTFTOOL_MODELSUMMARY_HXX
 
+#include "GLTFTool_Progress.hxx"
+
+#include <Base_ProgressStatus.hxx>
 #include <ModelData_Model.hxx>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // What a read found: the model's elements and geometry counted as built (a part
@@ -12,7 +16,7 @@ struct GLTFTool_ModelSummary
 {
     std::string file;
     bool ok = false;
-    // Why the read failed, or why some geometry could not be produced.
+    // Which step failed, and why.
     std::string error;
 
     size_t assemblies = 0;
@@ -33,14 +37,22 @@ struct GLTFTool_ModelSummary
     double geometryMs = 0.0;
 
     // Reads the file with the glTF reader, transfers it and produces every part's
-    // geometry. Never throws: failures end up in ok and error.
-    static GLTFTool_ModelSummary Read(const std::string& path);
-
-    // Asks every part of the model for its geometry and counts what the model holds.
-    void Count(const orbel::ModelData_Model& model);
+    // geometry, showing each step. Never throws: a step that returns false or
+    // throws, whatever it throws, ends the read with ok false and the step named
+    // in error.
+    static GLTFTool_ModelSummary Read(const std::string& path, GLTFTool_Progress& progress);
 
     std::string ToJson() const;
     std::string ToText() const;
+
+private:
+    // Runs and times one step; false, with error set, when it fails. The work
+    // may give a reason for returning false.
+    bool RunStep(const char* step, double& milliseconds, const std::function<bool(std::string& reason)>& work);
+
+    // Asks every part of the model for its geometry, concurrently, and counts
+    // what the model holds.
+    void Count(const orbel::ModelData_Model& model, const orbel::Base_ProgressStatus& progress);
 };
 
 #endif

@@ -7,8 +7,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +18,21 @@
 using namespace orbel;
 
 namespace {
+
+mode_t Permissions(const std::string& path)
+{
+    struct stat status = {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+void WriteAndCommit(const std::string& path, const std::string& bytes)
+{
+    Base_MappedOutputFile file = Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(path), bytes.size());
+    ASSERT_EQ(file.Size(), bytes.size());
+    std::memcpy(file.Data(), bytes.data(), bytes.size());
+    file.Commit();
+}
 
 // Sets the umask for as long as it lives.
 class UmaskOverride
@@ -41,29 +58,48 @@ TEST(Base_FileSystemHelperTest, MapsExactlyTheSizeWithOrdinaryPermissions)
         SCOPED_TRACE(mask);
         const UmaskOverride maskOverride(mask);
         std::filesystem::remove(path);
-        {
-            boost::iostreams::mapped_file_sink sink =
-                Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(path), bytes.size());
-            ASSERT_TRUE(sink.is_open());
-            ASSERT_EQ(sink.size(), bytes.size());
-            std::memcpy(sink.data(), bytes.data(), bytes.size());
-        }
+        WriteAndCommit(path, bytes);
         EXPECT_EQ(TestFile::Read(path), bytes);
-        struct stat status = {};
-        ASSERT_EQ(stat(path.c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 07777, 0666u & ~mask);
+        EXPECT_EQ(Permissions(path), 0666u & ~mask);
+        EXPECT_EQ(temp.Files(), std::vector<std::string>{"out.bin"});
     }
 }
 
-TEST(Base_FileSystemHelperTest, ExistingLongerFileIsCutToTheNewSize)
+TEST(Base_FileSystemHelperTest, TargetChangesOnlyWhenCommitted)
 {
     const TestTempDir temp;
     const std::string path = temp.Write("out.bin", std::string(1000, 'o'));
     {
-        auto sink = Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(path), 3);
-        std::memcpy(sink.data(), "new", 3);
+        Base_MappedOutputFile file = Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(path), 3);
+        std::memcpy(file.Data(), "new", 3);
+        EXPECT_EQ(TestFile::Read(path), std::string(1000, 'o'));
+        EXPECT_EQ(temp.Files().size(), 2u);
+        file.Commit();
+        EXPECT_EQ(file.Data(), nullptr);
+        EXPECT_THROW(file.Commit(), std::runtime_error);
     }
     EXPECT_EQ(TestFile::Read(path), "new");
+    EXPECT_EQ(temp.Files(), std::vector<std::string>{"out.bin"});
+}
+
+TEST(Base_FileSystemHelperTest, AbandonedWriteLeavesTheTargetAndNoOtherFile)
+{
+    const TestTempDir temp;
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing);
+        const std::string path = existing ? temp.Write("old.bin", "old bytes") : temp.File("new.bin");
+        const auto before = temp.Files();
+        {
+            Base_MappedOutputFile file = Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(path), 64);
+            std::memset(file.Data(), 'x', 64);
+            const Base_MappedOutputFile moved = std::move(file);
+            EXPECT_NE(moved.Data(), nullptr);
+        }
+        EXPECT_EQ(temp.Files(), before);
+        if (existing) {
+            EXPECT_EQ(TestFile::Read(path), "old bytes");
+        }
+    }
 }
 
 TEST(Base_FileSystemHelperTest, ZeroBytesGiveAnEmptyFileWithoutMapping)
@@ -72,11 +108,43 @@ TEST(Base_FileSystemHelperTest, ZeroBytesGiveAnEmptyFileWithoutMapping)
     for (const bool existing : {false, true}) {
         SCOPED_TRACE(existing);
         const std::string path = existing ? temp.Write("old.bin", "old bytes") : temp.File("new.bin");
-        const auto sink = Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(path), 0);
-        EXPECT_FALSE(sink.is_open());
+        Base_MappedOutputFile file = Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(path), 0);
+        EXPECT_EQ(file.Data(), nullptr);
+        file.Commit();
         ASSERT_TRUE(std::filesystem::is_regular_file(path));
         EXPECT_EQ(std::filesystem::file_size(path), 0u);
     }
+}
+
+TEST(Base_FileSystemHelperTest, ReplacedFileKeepsItsPermissionsAndLinks)
+{
+    const UmaskOverride maskOverride(022);
+    const TestTempDir temp;
+    const std::string privateFile = temp.Write("private.bin", "secret");
+    ASSERT_EQ(chmod(privateFile.c_str(), 0600), 0);
+    const std::filesystem::path link = temp.Path() / "link.bin";
+    std::filesystem::create_symlink(privateFile, link);
+
+    WriteAndCommit(link.string(), "through the link");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(TestFile::Read(privateFile), "through the link");
+    EXPECT_EQ(Permissions(privateFile), 0600u);
+    EXPECT_EQ(temp.Files(), (std::vector<std::string>{"link.bin", "private.bin"}));
+}
+
+TEST(Base_FileSystemHelperTest, TwoWritersOfOneTargetDoNotShareAFile)
+{
+    const TestTempDir temp;
+    const std::string path = temp.Write("out.bin", "old");
+    Base_MappedOutputFile first = Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(path), 5);
+    Base_MappedOutputFile second = Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(path), 6);
+    std::memcpy(first.Data(), "first", 5);
+    std::memcpy(second.Data(), "second", 6);
+    second.Commit();
+    EXPECT_EQ(TestFile::Read(path), "second");
+    first.Commit();
+    EXPECT_EQ(TestFile::Read(path), "first");
+    EXPECT_EQ(temp.Files(), std::vector<std::string>{"out.bin"});
 }
 
 TEST(Base_FileSystemHelperTest, FailuresThrowAndLeaveNoFileBehind)
@@ -87,6 +155,8 @@ TEST(Base_FileSystemHelperTest, FailuresThrowAndLeaveNoFileBehind)
     std::filesystem::create_directory(folder);
     const std::string fifo = temp.File("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(temp.Path() / "gone", temp.Path() / "dangling");
+    const auto before = temp.Files();
 
     const struct
     {
@@ -96,16 +166,18 @@ TEST(Base_FileSystemHelperTest, FailuresThrowAndLeaveNoFileBehind)
         {"missing folder", temp.File("missing/out.bin")},
         {"parent is a file", plain + "/out.bin"},
         {"path is a folder", folder.string()},
+        {"path ends in a separator", folder.string() + "/"},
         {"path is a FIFO", fifo},
+        {"path is a dangling link", temp.File("dangling")},
         {"empty path", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_THROW(Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(c.path), 16), std::runtime_error);
     }
-    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
     EXPECT_EQ(TestFile::Read(plain), "x");
-    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "missing"));
+    EXPECT_EQ(temp.Files(), before);
 }
 
 TEST(Base_FileSystemHelperTest, ReadOnlyFolderThrowsCleanly)
@@ -115,12 +187,15 @@ TEST(Base_FileSystemHelperTest, ReadOnlyFolderThrowsCleanly)
     }
     const TestTempDir temp;
     const std::filesystem::path locked = temp.Path() / "locked";
-    std::filesystem::create_directory(locked);
+    const std::string existing = temp.Write("locked/old.bin", "old");
     chmod(locked.c_str(), 0500);
-    EXPECT_THROW(Base_FileSystemHelper::MapFileForWrite(Base_UTF16String((locked / "out.bin").string()), 8),
-                 std::runtime_error);
+    for (const std::string& path : {(locked / "out.bin").string(), existing}) {
+        SCOPED_TRACE(path);
+        EXPECT_THROW(Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(path), 8), std::runtime_error);
+    }
     chmod(locked.c_str(), 0700);
-    EXPECT_TRUE(std::filesystem::is_empty(locked));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked), {}), 1);
+    EXPECT_EQ(TestFile::Read(existing), "old");
 }
 
 TEST(Base_FileSystemHelperTest, OnlyRegularFilesExist)

@@ -130,11 +130,8 @@ TEST(Base_HelperTest, PrepareWritingLocationRefusesReadOnlyFolder)
         GTEST_SKIP() << "permissions do not bind the superuser";
     }
     const TestTempDir temp;
-    const std::filesystem::path locked = temp.Path() / "locked";
-    std::filesystem::create_directory(locked);
-    chmod(locked.c_str(), 0500);
+    const std::filesystem::path locked = temp.ReadOnlyFolder("locked");
     EXPECT_FALSE(Base_Helper::PrepareWritingLocation(Base_UTF16String((locked / "out.glb").string())));
-    chmod(locked.c_str(), 0700);
 }
 
 TEST(Base_HelperTest, TemporaryFolderIsPrivateToTheUser)

@@ -393,7 +393,7 @@ TEST(GLTFModelWG_TextureConverterTest, SamplerCodes)
 TEST(GLTFModelWG_TextureConverterTest, MissingFileKeepsItsPathAndOtherKindsAreSkipped)
 {
     Microsoft::glTF::Image image;
-    GLTFModelWG_TextureConverter::SetImageUri(Base_UTF16String("/no/such/dir/t.png"), image);
+    EXPECT_TRUE(GLTFModelWG_TextureConverter::SetImageUri(Base_UTF16String("/no/such/dir/t.png"), image));
     EXPECT_EQ(image.uri, "/no/such/dir/t.png");
 
     Microsoft::glTF::Document document;

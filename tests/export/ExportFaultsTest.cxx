@@ -14,12 +14,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace orbel;
 using namespace orbel::test;
@@ -114,7 +121,7 @@ ModelData_Appearance Textured(const std::string& path)
 
 ModelData_Model TexturedPart(const TestTempDir& folder, const std::string& imageName, const std::string& bytes)
 {
-    std::ofstream(folder.File(imageName), std::ios::binary) << bytes;
+    folder.Write(imageName, bytes);
     auto part = MakePart("textured", {Triangle(true)});
     part.SetAppearance(Textured(folder.File(imageName)));
     return MakeModel({part});
@@ -244,7 +251,7 @@ std::vector<WriteCase> Cases()
 
     cases.push_back({"NoTextureSlotWithoutTextureCoordinates",
                      [](const TestTempDir& folder) {
-                         std::ofstream(folder.File("red.png"), std::ios::binary) << MakePng(2, 255, 0, 0);
+                         folder.Write("red.png", MakePng(2, 255, 0, 0));
                          auto part = MakePart("mixed", {Triangle(true), Triangle(false)});
                          part.SetAppearance(Textured(folder.File("red.png")));
                          return MakeModel({part});
@@ -374,6 +381,18 @@ std::vector<WriteCase> Cases()
                          EXPECT_FALSE(json.HasMember("textures"));
                      }});
 
+    cases.push_back({"EmptyTextureFileAddsNoImage",
+                     [](const TestTempDir& folder) { return TexturedPart(folder, "empty.png", ""); },
+                     NoSettings,
+                     "model.glb",
+                     Outcome::Written,
+                     {"empty.png", "model.glb"},
+                     [](const rapidjson::Document& json) {
+                         EXPECT_FALSE(json.HasMember("images"));
+                         EXPECT_FALSE(json.HasMember("samplers"));
+                         EXPECT_FALSE(json.HasMember("textures"));
+                     }});
+
     cases.push_back({"MaterialFactorsStayInRange",
                      [](const TestTempDir&) {
                          ModelData_Appearance appearance;
@@ -458,5 +477,263 @@ TEST_P(GLTF_WriterFaultsTest, GiveTheExpectedFiles)
 
 INSTANTIATE_TEST_SUITE_P(Cases, GLTF_WriterFaultsTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
+
+}
+
+// Output faults: what a write leaves on disk when it fails or meets another
+// writer. Each write runs in a forked child, so that a limit stays there and a
+// crash shows as the child's signal instead of ending the test.
+namespace {
+
+enum class Fault
+{
+    FileSizeLimit,
+    Cancel,
+    SecondWriter,
+    ShrinkingTexture
+};
+
+struct OutputFaultCase
+{
+    std::string name;
+    Fault fault;
+    std::function<ModelData_Model(const TestTempDir&)> model;
+    std::function<void(GLTF_Writer&)> configure;
+    std::string target;
+    bool existingTarget;
+    Outcome outcome;
+    std::vector<std::string> files;
+};
+
+void PrintTo(const OutputFaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const char OldTarget[] = "the file that was there before";
+// Small enough that no output file of the box fits, large enough for the buffer of its .gltf.
+const rlim_t SmallFileLimit = 512;
+// Writes each writer of a concurrent case makes.
+const int RepeatedWrites = 12;
+const int GridCells = 300;
+const uint32_t LargeTexturePixels = 1024;
+const std::chrono::microseconds ShrunkenTextureTime(500);
+
+const int ChildWritten = 0;
+const int ChildRefused = 1;
+const int ChildThrew = 2;
+const int ChildSignalled = -1;
+
+// A child that runs `write` under the file size limit and exits with its result.
+pid_t StartChild(const std::function<bool()>& write, rlim_t fileSizeLimit)
+{
+    const pid_t pid = fork();
+    if (pid != 0) {
+        return pid;
+    }
+    // Over the limit a write fails with EFBIG instead of killing the process.
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{fileSizeLimit, fileSizeLimit};
+    int status = setrlimit(RLIMIT_FSIZE, &limit) == 0 ? ChildThrew : ChildSignalled;
+    try {
+        if (status == ChildThrew) {
+            status = write() ? ChildWritten : ChildRefused;
+        }
+    } catch (...) {
+    }
+    _exit(status);
+}
+
+int ChildEnd(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : ChildSignalled;
+}
+
+int WaitForChild(pid_t pid)
+{
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid ? ChildEnd(status) : ChildSignalled;
+}
+
+int ExpectedChildEnd(Outcome outcome)
+{
+    return outcome == Outcome::Written ? ChildWritten : ChildRefused;
+}
+
+// A square of cells x cells quads, big enough that two writers overlap.
+ModelData_Model GridModel(const TestTempDir&, double size)
+{
+    std::vector<ModelData_Point> points;
+    for (int y = 0; y <= GridCells; ++y) {
+        for (int x = 0; x <= GridCells; ++x) {
+            points.emplace_back(x * size, y * size, (x + y) % 2 * size);
+        }
+    }
+    std::vector<int> corners;
+    const int row = GridCells + 1;
+    for (int y = 0; y < GridCells; ++y) {
+        for (int x = 0; x < GridCells; ++x) {
+            const int c = y * row + x;
+            corners.insert(corners.end(), {c, c + 1, c + row, c + 1, c + row + 1, c + row});
+        }
+    }
+    ModelData_IndexedTriangleSet grid;
+    grid.AddCoordinates(points.data(), static_cast<int>(points.size()), corners.data(),
+                        static_cast<int>(corners.size()));
+    return MakeModel({MakePart("grid", {grid})});
+}
+
+bool WriteWith(const OutputFaultCase& c, const TestTempDir& folder, const std::string& target)
+{
+    const ModelData_Model model = c.model(folder);
+    GLTF_Writer writer;
+    c.configure(writer);
+    return Write(model, target, writer);
+}
+
+bool WriteRepeatedly(const OutputFaultCase& c, const TestTempDir& folder, const std::string& target)
+{
+    bool written = true;
+    for (int i = 0; i < RepeatedWrites; ++i) {
+        written = WriteWith(c, folder, target) && written;
+    }
+    return written;
+}
+
+std::vector<OutputFaultCase> OutputFaultCases()
+{
+    const auto cancelAtOnce = [](GLTF_Writer& w) {
+        w.ProgressStatus().SetObserver([](const Base_ProgressStatus& s) { s.Cancel(); });
+    };
+    const auto gridModel = [](const TestTempDir& folder) { return GridModel(folder, 1.0); };
+    const auto texturedTriangle = [](const TestTempDir& folder) {
+        auto part = MakePart("textured", {Triangle(true)});
+        part.SetAppearance(Textured(folder.File("texture.png")));
+        return MakeModel({part});
+    };
+    std::vector<OutputFaultCase> cases;
+    cases.push_back({"FullDiskKeepsTheExistingTarget",
+                     Fault::FileSizeLimit,
+                     BoxModel,
+                     NoSettings,
+                     "model.glb",
+                     true,
+                     Outcome::Refused,
+                     {"model.glb"}});
+    cases.push_back({"FullDiskLeavesNoFileBehind",
+                     Fault::FileSizeLimit,
+                     BoxModel,
+                     NoSettings,
+                     "model.glb",
+                     false,
+                     Outcome::Refused,
+                     {}});
+    cases.push_back({"FullDiskKeepsTheBufferWrittenBeforeTheTarget",
+                     Fault::FileSizeLimit,
+                     BoxModel,
+                     Plain,
+                     "model.gltf",
+                     true,
+                     Outcome::Refused,
+                     {"model.bin", "model.gltf"}});
+    cases.push_back({"CancelledWriteKeepsTheExistingTarget",
+                     Fault::Cancel,
+                     BoxModel,
+                     cancelAtOnce,
+                     "model.glb",
+                     true,
+                     Outcome::Refused,
+                     {"model.glb"}});
+    cases.push_back({"TwoWritersOfOneTargetLeaveOneWholeFile",
+                     Fault::SecondWriter,
+                     gridModel,
+                     Plain,
+                     "model.glb",
+                     true,
+                     Outcome::Written,
+                     {"model.glb"}});
+    cases.push_back({"TextureShrinkingDuringTheWrite",
+                     Fault::ShrinkingTexture,
+                     texturedTriangle,
+                     NoSettings,
+                     "model.glb",
+                     false,
+                     Outcome::Written,
+                     {"model.glb", "texture.png"}});
+    return cases;
+}
+
+// Two writers, of the case's grid and of one twice as large, each write their
+// model once alone for reference, then the shared target again and again.
+void RunTwoWriters(const OutputFaultCase& c, const TestTempDir& folder, const std::string& target)
+{
+    const TestTempDir references;
+    const std::string firstReference = references.File("first.glb");
+    const std::string secondReference = references.File("second.glb");
+    OutputFaultCase larger = c;
+    larger.model = [](const TestTempDir& f) { return GridModel(f, 2.0); };
+    const auto start = [&folder, &target](const OutputFaultCase& w, const std::string& reference) {
+        return StartChild([&] { return WriteWith(w, folder, reference) && WriteRepeatedly(w, folder, target); },
+                          RLIM_INFINITY);
+    };
+    const pid_t writers[] = {start(c, firstReference), start(larger, secondReference)};
+    for (const pid_t writer : writers) {
+        EXPECT_EQ(WaitForChild(writer), ChildWritten);
+    }
+    const std::string written = TestFile::Read(target);
+    EXPECT_TRUE(written == TestFile::Read(firstReference) || written == TestFile::Read(secondReference));
+}
+
+// The texture is cut to half its size and written again for as long as the writer runs.
+void RunWithShrinkingTexture(const OutputFaultCase& c, const TestTempDir& folder, const std::string& target)
+{
+    const std::string texture = MakePng(LargeTexturePixels, 0, 128, 255);
+    const std::string texturePath = folder.Write("texture.png", texture);
+    const pid_t writer = StartChild([&] { return WriteRepeatedly(c, folder, target); }, RLIM_INFINITY);
+    int status = 0;
+    while (waitpid(writer, &status, WNOHANG) == 0) {
+        ASSERT_EQ(truncate(texturePath.c_str(), static_cast<off_t>(texture.size() / 2)), 0);
+        std::this_thread::sleep_for(ShrunkenTextureTime);
+        TestFile::Write(texturePath, texture);
+    }
+    EXPECT_EQ(ChildEnd(status), ChildWritten);
+}
+
+class GLTF_WriterOutputFaultsTest : public testing::TestWithParam<OutputFaultCase>
+{ };
+
+TEST_P(GLTF_WriterOutputFaultsTest, LeaveTheTargetWholeOrAsItWas)
+{
+    const OutputFaultCase& c = GetParam();
+    const TestTempDir folder;
+    const std::string target = folder.File(c.target);
+    if (c.existingTarget) {
+        folder.Write(c.target, OldTarget);
+    }
+    switch (c.fault) {
+    case Fault::FileSizeLimit:
+    case Fault::Cancel: {
+        const rlim_t limit = c.fault == Fault::FileSizeLimit ? SmallFileLimit : RLIM_INFINITY;
+        EXPECT_EQ(WaitForChild(StartChild([&] { return WriteWith(c, folder, target); }, limit)),
+                  ExpectedChildEnd(c.outcome));
+        break;
+    }
+    case Fault::SecondWriter:
+        RunTwoWriters(c, folder, target);
+        break;
+    case Fault::ShrinkingTexture:
+        RunWithShrinkingTexture(c, folder, target);
+        break;
+    }
+    EXPECT_EQ(folder.Files(), c.files);
+    if (c.outcome == Outcome::Written) {
+        ORBEL_EXPECT_VALID_GLTF({target});
+    } else if (c.existingTarget) {
+        EXPECT_EQ(TestFile::Read(target), OldTarget);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GLTF_WriterOutputFaultsTest, testing::ValuesIn(OutputFaultCases()),
+                         [](const testing::TestParamInfo<OutputFaultCase>& info) { return info.param.name; });
 
 }

@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -123,7 +122,7 @@ TEST(GLTF_WriterTest, PolylinesBecomeLineSegments)
 TEST(GLTF_WriterTest, ColoursAndATexture)
 {
     TestTempDir folder;
-    std::ofstream(folder.File("red.png"), std::ios::binary) << MakePng(4, 255, 0, 0);
+    folder.Write("red.png", MakePng(4, 255, 0, 0));
 
     const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}};
     const ModelData_Color colors[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 0.5f}};

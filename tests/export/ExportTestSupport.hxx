@@ -2,6 +2,7 @@
 #define ORBEL_TESTS_EXPORTTESTSUPPORT_HXX
 
 #include "TestFile.hxx"
+#include "TestGltfValidator.hxx"
 #include "TestTempDir.hxx"
 
 #include <GLTF_Writer.hxx>
@@ -15,12 +16,9 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,95 +26,12 @@
 namespace orbel {
 namespace test {
 
-inline uint32_t ReadUint32(const std::string& bytes, size_t offset)
-{
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes.at(offset + i))) << (8 * i);
-    }
-    return value;
-}
-
-// The JSON text of a .gltf file, or the JSON chunk of a .glb file.
-inline std::string JsonText(const std::string& path)
-{
-    const std::string bytes = TestFile::Read(path);
-    if (bytes.compare(0, 4, "glTF") != 0) {
-        return bytes;
-    }
-    const size_t headerLength = 12;
-    const size_t chunkHeaderLength = 8;
-    return bytes.substr(headerLength + chunkHeaderLength, ReadUint32(bytes, headerLength));
-}
-
 inline rapidjson::Document ReadJson(const std::string& path)
 {
     rapidjson::Document document;
-    document.Parse(JsonText(path).c_str());
+    document.Parse(TestFile::JsonText(path).c_str());
     return document;
 }
-
-// What the glTF validator said about a set of files.
-struct ValidationReport
-{
-    bool available = false;
-    int errors = 0;
-    int warnings = 0;
-    std::string output;
-};
-
-inline ValidationReport ValidateGltf(const std::vector<std::string>& files)
-{
-    const int notInstalled = 3;
-    std::string command = "node '" ORBEL_SOURCE_DIR "/scripts/validate-gltf'";
-    for (const auto& file : files) {
-        command += " '" + file + "'";
-    }
-    command += " 2>&1";
-    ValidationReport report;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        report.output = "cannot run node";
-        return report;
-    }
-    char buffer[4096];
-    while (fgets(buffer, sizeof buffer, pipe)) {
-        report.output += buffer;
-    }
-    const int status = pclose(pipe);
-    const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    report.available = exitCode == 0 || exitCode == 1;
-    if (!report.available && exitCode != notInstalled) {
-        report.output = "the glTF validator could not run: " + report.output;
-    }
-    std::istringstream lines(report.output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        int errors = 0;
-        int warnings = 0;
-        const auto colon = line.rfind(": ");
-        if (line.rfind("    ", 0) != 0 && colon != std::string::npos &&
-            std::sscanf(line.c_str() + colon + 2, "%d errors, %d warnings", &errors, &warnings) == 2) {
-            report.errors += errors;
-            report.warnings += warnings;
-        }
-    }
-    return report;
-}
-
-// Every written file must be valid glTF 2.0; warnings are shown, not failed.
-// Skips the rest of the test when the validator is not installed.
-#define ORBEL_EXPECT_VALID_GLTF(...)                                                                                   \
-    do {                                                                                                               \
-        const auto validation = ::orbel::test::ValidateGltf(__VA_ARGS__);                                              \
-        if (!validation.available) {                                                                                   \
-            GTEST_SKIP() << "glTF validator unavailable, conformance not checked: " << validation.output;              \
-        }                                                                                                              \
-        EXPECT_EQ(validation.errors, 0) << validation.output;                                                          \
-        if (validation.warnings > 0) {                                                                                 \
-            std::cout << validation.output;                                                                            \
-        }                                                                                                              \
-    } while (false)
 
 // An axis-aligned box of the given size, 8 shared corners and 12 triangles,
 // faces turned outwards.

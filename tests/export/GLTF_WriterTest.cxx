@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -111,8 +110,8 @@ TEST(GLTF_WriterTest, BufferAndGeneratorOfEachFormat)
         EXPECT_EQ(generator.back(), ')') << generator;
     }
     // The pretty form, indented by four blanks, also inside the GLB.
-    EXPECT_NE(JsonText(folder.File("model.gltf")).find("\n    \"asset\""), std::string::npos);
-    EXPECT_NE(JsonText(folder.File("model.glb")).find("\n    \"asset\""), std::string::npos);
+    EXPECT_NE(TestFile::JsonText(folder.File("model.gltf")).find("\n    \"asset\""), std::string::npos);
+    EXPECT_NE(TestFile::JsonText(folder.File("model.glb")).find("\n    \"asset\""), std::string::npos);
 }
 
 TEST(GLTF_WriterTest, WriteFileBeforeTransferWritesNothingButSetsTheFormat)
@@ -212,7 +211,7 @@ TEST(GLTF_WriterTest, BufferFileThatCannotBeMappedStopsBeforeTheJson)
 TEST(GLTF_WriterTest, FolderUnderARegularFileFailsWithoutMessage)
 {
     TestTempDir folder;
-    std::ofstream(folder.File("plain")) << "not a folder";
+    folder.Write("plain", "not a folder");
     LogCapture log;
     EXPECT_FALSE(Write(BoxModel(), folder.File("plain/model.glb")));
     EXPECT_TRUE(log.lines.empty());

@@ -239,6 +239,14 @@ TEST(DeserializeTest, AcceptsWhatTheStandardAllows)
                   .bufferViewId,
               "1")
         << "registration does not depend on extensionsUsed";
+    EXPECT_EQ(
+        Read(
+            Gltf(
+                R"("nodes":[{"extensions":{"EXT_x":{"a":1,"a":2},"EXT_x":{"b":[{"c":1,"c":3}],"b":[{"c":2,"c":4}]}}}])"))
+            .nodes.Get("0")
+            .extensions.at("EXT_x"),
+        R"({"b":[{"c":4}]})")
+        << "an extension kept as text holds only the members that count";
 }
 
 TEST(DeserializeTest, ObjectsOfManyMembersWithRepeatedNames)

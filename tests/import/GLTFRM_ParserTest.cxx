@@ -1,9 +1,10 @@
 #include "ImportTestSupport.hxx"
-#include "TestGlbBuilder.hxx"
 
 #include "GLTFBase_Constants.hxx"
 #include "GLTFBase_Helper.hxx"
 #include "GLTFRM_Parser.hxx"
+
+#include <gltfkit/GLBLayout.hxx>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 using namespace orbel;
 using namespace orbel::internal;
 using namespace ImportTest;
+namespace GLBLayout = Microsoft::glTF::GLBLayout;
 
 namespace {
 
@@ -20,6 +22,12 @@ const std::string Prefix = "data:application/octet-stream;base64,";
 std::string Triangle()
 {
     return MeshFile({{0, 0, 0, 1, 0, 0, 0, 1, 0}}).Text();
+}
+
+// Overwrites a length of a container, so that it lies.
+void SetWord(std::string& bytes, uint64_t offset, uint32_t value)
+{
+    GLBLayout::WriteUInt32(reinterpret_cast<uint8_t*>(&bytes[offset]), value);
 }
 
 bool Parse(const std::string& path, GLTFBase_ReaderContext& context)
@@ -40,11 +48,11 @@ std::string Payload(const std::string& uri)
 TEST(GLTFRM_ParserTest, OutcomeTable)
 {
     TestTempDir dir;
-    const std::string glb = TestGlbBuilder::Build(Triangle());
+    const std::string glb = GLBLayout::Assemble(Triangle(), {});
     std::string lyingLength = glb;
-    TestGlbBuilder::SetWord(lyingLength, TestGlbBuilder::TotalLengthOffset, static_cast<uint32_t>(glb.size() + 4));
+    SetWord(lyingLength, GLBLayout::TotalLengthOffset, static_cast<uint32_t>(glb.size() + 4));
     std::string lyingChunk = glb;
-    TestGlbBuilder::SetWord(lyingChunk, 12, 1u << 30);
+    SetWord(lyingChunk, GLBLayout::JsonChunkOffset, 1u << 30);
     std::string wrongMagic = glb;
     wrongMagic[0] = 'x';
 
@@ -145,11 +153,11 @@ TEST(GLTFRM_ParserTest, GlbBinaryChunkBecomesDataUri)
     const std::string json = file.Text() + "  ";
     const std::string binary("\x09\x08\x07\x06\x05", 5);
     GLTFBase_ReaderContext context;
-    ASSERT_TRUE(Parse(dir.Write("model.glb", TestGlbBuilder::Build(json, binary)), context));
+    ASSERT_TRUE(Parse(dir.Write("model.glb", GLBLayout::Assemble(json, binary)), context));
     // The chunk keeps the zero bytes that pad it to a multiple of four.
     EXPECT_EQ(Payload(context.state->document.buffers.Get("0").uri), binary + std::string(3, '\0'));
 
     // A container without binary chunk gives the bare prefix.
-    ASSERT_TRUE(Parse(dir.Write("nochunk.glb", TestGlbBuilder::Build(json)), context));
+    ASSERT_TRUE(Parse(dir.Write("nochunk.glb", GLBLayout::Assemble(json, {})), context));
     EXPECT_EQ(context.state->document.buffers.Get("0").uri, Prefix);
 }

@@ -1,7 +1,8 @@
 #include "ImportTestSupport.hxx"
-#include "TestGlbBuilder.hxx"
 
 #include "GLTF_ReaderImpl.hxx"
+
+#include <gltfkit/GLBLayout.hxx>
 
 #include <boost/archive/iterators/dataflow_exception.hpp>
 #include <gtest/gtest.h>
@@ -136,8 +137,8 @@ TEST(GLTF_ReaderTest, ModelOutlivesItsReader)
     ModelData_Model model;
     {
         GLTF_Reader reader;
-        ASSERT_TRUE(
-            reader.ReadFile(Base_UTF16String(dir.Write("m.glb", TestGlbBuilder::Build(EightParts(2))).c_str())));
+        ASSERT_TRUE(reader.ReadFile(
+            Base_UTF16String(dir.Write("m.glb", Microsoft::glTF::GLBLayout::Assemble(EightParts(2), {})).c_str())));
         ASSERT_TRUE(reader.Transfer(model));
     }
     EXPECT_EQ(Sets(model).size(), 8u);

@@ -1,8 +1,24 @@
 #include "TestFile.hxx"
 
+#include <gltfkit/GLBLayout.hxx>
+#include <gltfkit/GLBResourceReader.hxx>
+
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <sstream>
 #include <stdexcept>
+
+namespace {
+
+bool IsGlb(const std::string& bytes)
+{
+    namespace Layout = Microsoft::glTF::GLBLayout;
+    return bytes.size() >= Layout::HeaderSize &&
+        Layout::ReadUInt32(reinterpret_cast<const uint8_t*>(bytes.data())) == Layout::Magic;
+}
+
+}
 
 std::string TestFile::Read(const std::filesystem::path& path)
 {
@@ -22,4 +38,14 @@ void TestFile::Write(const std::filesystem::path& path, const std::string& bytes
     if (!file) {
         throw std::runtime_error("cannot write " + path.string());
     }
+}
+
+std::string TestFile::JsonText(const std::filesystem::path& path)
+{
+    std::string bytes = Read(path);
+    if (!IsGlb(bytes)) {
+        return bytes;
+    }
+    const Microsoft::glTF::GLBResourceReader reader(nullptr, std::make_shared<std::istringstream>(std::move(bytes)));
+    return reader.GetJson();
 }

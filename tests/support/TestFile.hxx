@@ -11,6 +11,9 @@ class TestFile
 public:
     static std::string Read(const std::filesystem::path& path);
     static void Write(const std::filesystem::path& path, const std::string& bytes);
+
+    // The JSON text of a .gltf file, or the JSON chunk of a .glb file.
+    static std::string JsonText(const std::filesystem::path& path);
 };
 
 #endif

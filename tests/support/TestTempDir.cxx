@@ -34,6 +34,14 @@ std::string TestTempDir::Write(const std::string& name, const std::string& bytes
     return path.string();
 }
 
+std::filesystem::path TestTempDir::ReadOnlyFolder(const std::string& name) const
+{
+    const std::filesystem::path path = myPath / name;
+    std::filesystem::create_directory(path);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    return path;
+}
+
 std::vector<std::string> TestTempDir::Files() const
 {
     std::vector<std::string> names;

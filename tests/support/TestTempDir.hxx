@@ -22,6 +22,10 @@ public:
     // Writes the bytes to a file in the folder (parent folders made) and returns its path.
     std::string Write(const std::string& name, const std::string& bytes) const;
 
+    // Makes an empty folder in the folder in which nothing can be created (but by
+    // the superuser) and returns its path.
+    std::filesystem::path ReadOnlyFolder(const std::string& name) const;
+
     // The names of the files in the folder, sorted.
     std::vector<std::string> Files() const;
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 namespace orbel {
@@ -79,20 +80,18 @@ void CopyIntoMapping(char* target, const char* bytes, size_t size)
     }
 }
 
-// Creates the file at its final size and fills it through a mapping in one copy.
+// Fills the file at its final size through a mapping in one copy; the target
+// is replaced only once every byte is in place.
 bool WriteStream(const Base_UTF16String& filePath, const GLTFBase_MemoryStream& stream)
 {
     const std::vector<char>& bytes = stream.vector();
-    boost::iostreams::mapped_file_sink sink;
     try {
-        sink = Base_FileSystemHelper::MapFileForWrite(filePath, bytes.size());
-    } catch (...) {
+        Base_MappedOutputFile file = Base_FileSystemHelper::MapFileForWrite(filePath, bytes.size());
+        CopyIntoMapping(file.Data(), bytes.data(), bytes.size());
+        file.Commit();
+    } catch (const std::runtime_error&) {
         LogCreateFailure(filePath, bytes.size(), __PRETTY_FUNCTION__, __LINE__);
         return false;
-    }
-    if (sink.is_open()) {
-        CopyIntoMapping(sink.data(), bytes.data(), bytes.size());
-        sink.close();
     }
     return true;
 }

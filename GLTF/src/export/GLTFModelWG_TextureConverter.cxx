@@ -109,19 +109,24 @@ std::string GLTFModelWG_TextureConverter::CreateSampler(const ModelData_TextureP
     return document.samplers.Append(std::move(sampler), Microsoft::glTF::AppendIdPolicy::GenerateOnEmpty).id;
 }
 
-void GLTFModelWG_TextureConverter::SetImageUri(const Base_UTF16String& path, Microsoft::glTF::Image& image)
+bool GLTFModelWG_TextureConverter::SetImageUri(const Base_UTF16String& path, Microsoft::glTF::Image& image)
 {
-    const Base_IFStream file(path, true);
+    // Read, not mapped: a file that shrinks meanwhile cannot fault the process.
+    const Base_IFStream file(path, false);
     if (!file.IsOpen()) {
         image.uri = path.ToUTF8().Data();
-        return;
+        return true;
     }
     const char* data = file.MMapData();
     const size_t size = file.MMapSize();
+    if (size == 0) {
+        return false;
+    }
     const auto text = GLTFBase_Helper::EncodeBase64(data, size);
     image.uri.reserve(std::strlen(DataUriPrefixFor(data, size)) + text.size());
     image.uri = DataUriPrefixFor(data, size);
     image.uri.append(text.data(), text.size());
+    return true;
 }
 
 }

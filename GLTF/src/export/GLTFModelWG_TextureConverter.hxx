@@ -24,8 +24,9 @@ public:
     static std::string CreateSampler(const ModelData_TextureParameters& parameters,
                                      Microsoft::glTF::Document& document);
 
-    // The file's bytes as a data URI, or the path itself when the file cannot be opened.
-    static void SetImageUri(const Base_UTF16String& path, Microsoft::glTF::Image& image);
+    // The file's bytes as a data URI, or the path itself when the file cannot be
+    // read. False, with the image untouched, for an empty file: it has no image.
+    static bool SetImageUri(const Base_UTF16String& path, Microsoft::glTF::Image& image);
 };
 
 }

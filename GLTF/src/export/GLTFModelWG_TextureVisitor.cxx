@@ -71,7 +71,9 @@ void GLTFModelWG_TextureVisitor::operator()(const ModelData_FileTexture& texture
     std::string imageId = FindImage(myDocument.images, fileName.ToUTF8().Data());
     if (imageId.empty()) {
         Microsoft::glTF::Image image;
-        GLTFModelWG_TextureConverter::SetImageUri(path, image);
+        if (!GLTFModelWG_TextureConverter::SetImageUri(path, image)) {
+            return;
+        }
         imageId = myDocument.images.Append(std::move(image), Microsoft::glTF::AppendIdPolicy::GenerateOnEmpty).id;
     }
 

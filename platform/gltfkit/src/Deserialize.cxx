@@ -15,6 +15,8 @@ namespace Microsoft { namespace glTF {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// Extras are handed on as the text wrote them, repeated names and all.
+constexpr std::string_view ExtrasMember = "extras";
 
 } // namespace
 
@@ -39,6 +41,7 @@ Document Deserialize(const std::string& json, const ExtensionDeserializer& exten
         throw GLTFParseException("JSON parse error at offset " + offset + ": "
                                  + rapidjson::GetParseError_En(parsed.code));
     }
+    JsonParser::DropOverriddenMembers(root, ExtrasMember);
     SchemaValidator::Validate(root);
     return DocumentBuilder::Build(root, extensions);
 }

@@ -102,12 +102,7 @@ std::map<std::string, std::string> Attributes(const Value& attributes)
     std::map<std::string, std::string> result;
     for (auto member = attributes.MemberBegin(); member != attributes.MemberEnd(); ++member)
     {
-        // A repeated name counts by its last occurrence; an earlier one may hold anything.
-        if (!SchemaValidator::IsInteger(member->value, 0, SchemaValidator::MaxId))
-        {
-            continue;
-        }
-        result.insert_or_assign(std::string(Text(member->name)), IdText(member->value));
+        result.emplace(Text(member->name), IdText(member->value));
     }
     return result;
 }
@@ -126,66 +121,13 @@ E Named(const Value& value)
     return result;
 }
 
-// Length, first, middle and last character: equal names give equal keys.
-uint64_t NameKey(const Value& name)
-{
-    const size_t length = name.GetStringLength();
-    if (length == 0)
-    {
-        return 0;
-    }
-    const auto* text = reinterpret_cast<const unsigned char*>(name.GetString());
-    return uint64_t(length) | uint64_t(text[0]) << 32 | uint64_t(text[length / 2]) << 40
-        | uint64_t(text[length - 1]) << 48;
-}
-
-// Whether some name occurs twice in the object. Names almost never repeat, so
-// this cheap test spares the exact search for the last occurrence in nearly all objects.
-bool HasRepeatedNames(const Value& object)
-{
-    constexpr size_t MaxKeyed = 32;
-    uint64_t keys[MaxKeyed];
-    const size_t count = object.MemberCount();
-    if (count > MaxKeyed)
-    {
-        return true;
-    }
-    size_t i = 0;
-    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member, ++i)
-    {
-        keys[i] = NameKey(member->name);
-        for (size_t earlier = 0; earlier < i; ++earlier)
-        {
-            if (keys[earlier] == keys[i] && object.MemberBegin()[earlier].name == member->name)
-            {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// Calls `visit(name, value)` for the members that count: of a repeated name only
-// the last occurrence was validated, and only it counts.
+// Calls `visit(name, value)` for each member of the object.
 template <class Visit>
 void ForEachMember(const Value& object, Visit visit)
 {
-    if (!HasRepeatedNames(object))
+    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
     {
-        for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
-        {
-            visit(Text(member->name), member->value);
-        }
-        return;
-    }
-    const std::vector<bool> counting = SchemaValidator::CountingMembers(object);
-    size_t i = 0;
-    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member, ++i)
-    {
-        if (counting[i])
-        {
-            visit(Text(member->name), member->value);
-        }
+        visit(Text(member->name), member->value);
     }
 }
 
@@ -205,8 +147,7 @@ bool ReadName(std::string_view, const Value&, glTFProperty&)
     return false;
 }
 
-// Reads elements member by member: a later member of the same name overwrites an
-// earlier one, so the last occurrence counts.
+// Reads elements member by member.
 class Builder
 {
 public:
@@ -244,7 +185,6 @@ private:
     void ReadArray(const Value& elements, const JsonLocation& where, IndexedContainer<const T>& container,
                    Read read) const
     {
-        container.Clear();
         container.Reserve(elements.Size());
         for (rapidjson::SizeType i = 0; i < elements.Size(); ++i)
         {
@@ -380,7 +320,7 @@ void Builder::Accessor(const Value& object, const JsonLocation& where, glTF::Acc
         else if (name == "min")
             accessor.min = Floats(value);
         else if (name == "sparse")
-            Sparse(value, JsonLocation(where, "sparse"), accessor.sparse = AccessorSparse());
+            Sparse(value, JsonLocation(where, "sparse"), accessor.sparse);
     });
 }
 
@@ -396,7 +336,6 @@ void Builder::Sparse(const Value& object, const JsonLocation&, AccessorSparse& s
             const bool indices = name == "indices";
             std::string& viewId = indices ? sparse.indicesBufferViewId : sparse.valuesBufferViewId;
             uint64_t& offset = indices ? sparse.indicesByteOffset : sparse.valuesByteOffset;
-            offset = 0;
             ForEachMember(value, [&](std::string_view partName, const Value& part) {
                 if (partName == "bufferView")
                     viewId = IdText(part);
@@ -428,7 +367,7 @@ void Builder::Channel(const Value& object, const JsonLocation& where, AnimationC
         }
         else if (name == "target")
         {
-            AnimationTarget& target = channel.target = AnimationTarget();
+            AnimationTarget& target = channel.target;
             Members(value, JsonLocation(where, "target"), target,
                     [&](std::string_view targetName, const Value& member) {
                         if (targetName == "node")
@@ -546,7 +485,7 @@ void Builder::Material(const Value& object, const JsonLocation& where, glTF::Mat
         const JsonLocation at(where, name);
         if (name == "pbrMetallicRoughness")
         {
-            Pbr(value, at, material.pbrMetallicRoughness = glTF::Material::PBRMetallicRoughness());
+            Pbr(value, at, material.pbrMetallicRoughness);
         }
         else if (name == "normalTexture")
         {
@@ -617,7 +556,6 @@ void Builder::Primitive(const Value& object, const JsonLocation& where, MeshPrim
             primitive.mode = Enumerated<MeshMode>(value);
         else if (name == "targets")
         {
-            primitive.targets.clear();
             for (const Value& target : value.GetArray())
             {
                 primitive.targets.push_back(Attributes(target));
@@ -731,7 +669,7 @@ void DocumentBuilder::ReadExtensions(const Value& objects, std::type_index owner
         }
         else
         {
-            property.extensions.insert_or_assign(std::move(name), JsonText::Write(value));
+            property.extensions.emplace(std::move(name), JsonText::Write(value));
         }
     });
 }

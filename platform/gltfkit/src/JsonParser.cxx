@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <unordered_set>
+#include <vector>
 
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
@@ -108,6 +110,76 @@ JsonParser::Result ParseWith(Stream& stream, size_t length, rapidjson::Document&
     return result;
 }
 
+std::string_view Name(const rapidjson::Value::Member& member)
+{
+    return std::string_view(member.name.GetString(), member.name.GetStringLength());
+}
+
+// Length, first, middle and last character: equal names give equal keys.
+uint64_t NameKey(std::string_view name)
+{
+    if (name.empty())
+    {
+        return 0;
+    }
+    const auto byte = [&name](size_t i) { return uint64_t(static_cast<unsigned char>(name[i])); };
+    return uint64_t(name.size()) | byte(0) << 32 | byte(name.size() / 2) << 40 | byte(name.size() - 1) << 48;
+}
+
+// Whether some name occurs twice in the object. Names almost never repeat, so
+// this cheap test spares the exact pass in nearly all objects.
+bool HasRepeatedNames(const rapidjson::Value& object)
+{
+    constexpr size_t MaxKeyed = 32;
+    uint64_t keys[MaxKeyed];
+    if (object.MemberCount() > MaxKeyed)
+    {
+        return true;
+    }
+    const auto members = object.MemberBegin();
+    for (rapidjson::SizeType i = 0; i < object.MemberCount(); ++i)
+    {
+        keys[i] = NameKey(Name(members[i]));
+        for (rapidjson::SizeType earlier = 0; earlier < i; ++earlier)
+        {
+            if (keys[earlier] == keys[i] && Name(members[earlier]) == Name(members[i]))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Keeps the last member of each name, in the order of the text.
+void KeepLastOccurrences(rapidjson::Value& object)
+{
+    const rapidjson::SizeType count = object.MemberCount();
+    std::vector<bool> counts(count);
+    std::unordered_set<std::string_view> later;
+    later.reserve(count);
+    const auto members = object.MemberBegin();
+    for (rapidjson::SizeType i = count; i-- > 0;)
+    {
+        counts[i] = later.insert(Name(members[i])).second;
+    }
+    auto kept = members;
+    for (rapidjson::SizeType i = 0; i < count; ++i)
+    {
+        if (!counts[i])
+        {
+            continue;
+        }
+        if (kept != members + i)
+        {
+            kept->name.Swap(members[i].name);
+            kept->value.Swap(members[i].value);
+        }
+        ++kept;
+    }
+    object.EraseMember(kept, object.MemberEnd());
+}
+
 } // namespace
 
 JsonParser::Result JsonParser::Parse(const char* text, size_t length, rapidjson::Document& document, Encoding encoding)
@@ -134,6 +206,42 @@ JsonParser::Result JsonParser::ParseInPlace(std::string& text, rapidjson::Docume
     rapidjson::InsituStringStream stream(text.data());
     return ascii ? ParseWith<ParseFlags | InPlace>(stream, length, document)
                  : ParseWith<ValidatingParseFlags | InPlace>(stream, length, document);
+}
+
+void JsonParser::DropOverriddenMembers(rapidjson::Value& root, std::string_view keptAsWritten)
+{
+    std::vector<rapidjson::Value*> pending;
+    const auto visit = [&pending](rapidjson::Value& value) {
+        if (value.IsObject() || value.IsArray())
+        {
+            pending.push_back(&value);
+        }
+    };
+    visit(root);
+    while (!pending.empty())
+    {
+        rapidjson::Value& value = *pending.back();
+        pending.pop_back();
+        if (value.IsArray())
+        {
+            for (rapidjson::Value& element : value.GetArray())
+            {
+                visit(element);
+            }
+            continue;
+        }
+        if (HasRepeatedNames(value))
+        {
+            KeepLastOccurrences(value);
+        }
+        for (auto member = value.MemberBegin(); member != value.MemberEnd(); ++member)
+        {
+            if (Name(*member) != keptAsWritten)
+            {
+                visit(member->value);
+            }
+        }
+    }
 }
 
 }} // namespace Microsoft::glTF

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace Microsoft { namespace glTF {
 
@@ -37,6 +38,11 @@ public:
     // The same, faster: strings are decoded in place, so `text` is changed and must
     // outlive the document.
     static Result ParseInPlace(std::string& text, rapidjson::Document& document);
+
+    // Of a repeated member name only the last occurrence counts: removes the earlier
+    // ones from every object, so that readers of the tree need plain lookups. The
+    // values of members named `keptAsWritten` stay exactly as the text wrote them.
+    static void DropOverriddenMembers(rapidjson::Value& root, std::string_view keptAsWritten);
 };
 
 }} // namespace Microsoft::glTF

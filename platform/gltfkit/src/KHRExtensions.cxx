@@ -42,20 +42,14 @@ std::unique_ptr<Extension> ReadDraco(const Value& value, const std::string& path
     }
     auto draco = std::make_unique<MeshPrimitives::DracoMeshCompression>();
     draco->bufferViewId = B::ReadId(value, "bufferView");
-    std::vector<bool> counting;
     for (auto member = attributes.MemberBegin(); member != attributes.MemberEnd(); ++member)
     {
         const std::string_view name(member->name.GetString(), member->name.GetStringLength());
-        // A repeated name counts by its last occurrence; an earlier one may hold anything.
         if (!V::IsInteger(member->value, 0, V::MaxUInt32))
         {
-            if (!V::Counts(attributes, member, counting))
-            {
-                continue;
-            }
             V::Fail(JsonLocation(attributesAt, name), "must be an integer from 0 to " + std::to_string(V::MaxUInt32));
         }
-        draco->attributes.insert_or_assign(std::string(name), static_cast<uint32_t>(member->value.GetDouble()));
+        draco->attributes.emplace(name, static_cast<uint32_t>(member->value.GetDouble()));
     }
     return draco;
 }

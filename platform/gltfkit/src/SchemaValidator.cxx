@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_set>
 #include <vector>
 
 namespace Microsoft { namespace glTF {
@@ -219,11 +218,9 @@ void CheckAttributes(const Value& attributes, const JsonLocation& where)
     {
         V::Fail(where, "must be an object with at least one member");
     }
-    std::vector<bool> counting;
     for (auto member = attributes.MemberBegin(); member != attributes.MemberEnd(); ++member)
     {
-        // A repeated name counts by its last occurrence only.
-        if (!V::IsInteger(member->value, 0, V::MaxId) && V::Counts(attributes, member, counting))
+        if (!V::IsInteger(member->value, 0, V::MaxId))
         {
             V::Fail(JsonLocation(where, Text(member->name)), "must be a glTF id");
         }
@@ -534,11 +531,9 @@ void SchemaValidator::Validate(const Value& root)
 
 const Value* SchemaValidator::Member(const Value& object, std::string_view name)
 {
-    // From the end: a repeated name counts by its last occurrence. Names of one
-    // length are common, so the first character is compared before the rest.
-    for (auto member = object.MemberEnd(); member != object.MemberBegin();)
+    // Names of one length are common, so the first character is compared before the rest.
+    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
     {
-        --member;
         const Value& key = member->name;
         if (key.GetStringLength() != name.size())
         {
@@ -551,27 +546,6 @@ const Value* SchemaValidator::Member(const Value& object, std::string_view name)
         }
     }
     return nullptr;
-}
-
-std::vector<bool> SchemaValidator::CountingMembers(const Value& object)
-{
-    std::vector<bool> counting(object.MemberCount());
-    std::unordered_set<std::string_view> later;
-    later.reserve(counting.size());
-    for (size_t i = counting.size(); i-- > 0;)
-    {
-        counting[i] = later.insert(Text(object.MemberBegin()[static_cast<rapidjson::SizeType>(i)].name)).second;
-    }
-    return counting;
-}
-
-bool SchemaValidator::Counts(const Value& object, Value::ConstMemberIterator member, std::vector<bool>& counting)
-{
-    if (counting.empty())
-    {
-        counting = CountingMembers(object);
-    }
-    return counting[static_cast<size_t>(member - object.MemberBegin())];
 }
 
 void SchemaValidator::Fail(const JsonLocation& where, const std::string& rule)
@@ -587,11 +561,9 @@ void SchemaValidator::CheckProperty(const Value& value, const JsonLocation& wher
         return;
     }
     const JsonLocation at(where, "extensions");
-    std::vector<bool> counting;
     for (auto member = extensions->MemberBegin(); member != extensions->MemberEnd(); ++member)
     {
-        // A repeated name counts by its last occurrence only.
-        if (!member->value.IsObject() && Counts(*extensions, member, counting))
+        if (!member->value.IsObject())
         {
             Fail(JsonLocation(at, Text(member->name)), "must be an object");
         }

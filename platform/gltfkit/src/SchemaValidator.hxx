@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Microsoft { namespace glTF {
 
@@ -27,12 +26,9 @@ public:
     // The whole document, registered extensions aside.
     static void Validate(const Value& root);
 
-    // The last member of that name (the one that counts), or null.
+    // The member of that name, or null. Objects hold each name once: the parse
+    // keeps only the last occurrence of a repeated one.
     static const Value* Member(const Value& object, std::string_view name);
-    // For each member of the object in order, whether it counts: of a repeated name only the last one does.
-    static std::vector<bool> CountingMembers(const Value& object);
-    // Whether that member counts; `counting` holds the answers for the object once asked.
-    static bool Counts(const Value& object, Value::ConstMemberIterator member, std::vector<bool>& counting);
 
     [[noreturn]] static void Fail(const JsonLocation& where, const std::string& rule);
 
