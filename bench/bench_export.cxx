@@ -7,6 +7,7 @@
 // model at 5*10^6 triangles instead of 10^5 and the assembly of 10^6 instances.
 #include "BenchWavyGrid.hxx"
 #include "ProcessStatus.hxx"
+#include "TestPolyPart.hxx"
 #include "TestTempDir.hxx"
 
 #include "GLTFBase_Constants.hxx"
@@ -81,15 +82,6 @@ struct Grid
     std::vector<int> indices;
 };
 
-ModelData_Part PolyPart(const char* name, const ModelData_IndexedTriangleSet& set)
-{
-    ModelData_Part part{Base_UTF16String(name)};
-    ModelData_PolyRepresentation representation;
-    representation.Add(set);
-    part.AddRepresentation(representation);
-    return part;
-}
-
 // The wavy grids of a mesh of the given number of triangles in as many faces,
 // side by side a metre apart.
 std::vector<Grid> Faces(int64_t triangles, int64_t faces)
@@ -119,7 +111,7 @@ ModelData_Model MeshModel(int64_t triangles, int64_t faces)
 
 ModelData_Model InstancedModel(int instances)
 {
-    const ModelData_Part part = PolyPart("cell", Grid(12).TriangleSet());
+    const ModelData_Part part = TestPolyPart("cell", {Grid(12).TriangleSet()});
     ModelData_Assembly assembly{Base_UTF16String("field")};
     const int side = static_cast<int>(std::sqrt(instances));
     for (int i = 0; i < instances; ++i) {

@@ -6,6 +6,7 @@
 
 #include "TestByteBuffer.hxx"
 #include "TestFile.hxx"
+#include "TestPolyPart.hxx"
 
 #include <GLTF_Writer.hxx>
 
@@ -56,28 +57,17 @@ ModelData_PolyLineSet Zigzag()
     return lines;
 }
 
-ModelData_Part PolyPart(const char* name, const std::vector<ModelData_PolyVertexSet>& shapes)
-{
-    ModelData_Part part{Base_UTF16String(name)};
-    ModelData_PolyRepresentation representation;
-    for (const auto& shape : shapes) {
-        representation.Add(shape);
-    }
-    part.AddRepresentation(representation);
-    return part;
-}
-
 ModelData_Model OnePart()
 {
     ModelData_Model model;
-    model.AddRoot(PolyPart("tetrahedron", {Tetrahedron(100.0)}));
+    model.AddRoot(TestPolyPart("tetrahedron", {Tetrahedron(100.0)}));
     return model;
 }
 
 // A part placed twice (moved, then turned), a line part and properties of each kind.
 ModelData_Model Assembly()
 {
-    ModelData_Part shared = PolyPart("shared", {Tetrahedron(10.0)});
+    ModelData_Part shared = TestPolyPart("shared", {Tetrahedron(10.0)});
     ModelData_Appearance red;
     red.Set(ModelData_Color(0.8f, 0.1f, 0.1f, 1.0f));
     shared.SetAppearance(red);
@@ -99,7 +89,7 @@ ModelData_Model Assembly()
     ModelData_Assembly root("root");
     root.AddInstance(shared, moved, "moved");
     root.AddInstance(shared, turned, "turned");
-    root.AddInstance(PolyPart("lines", {Zigzag()}), ModelData_Transformation(), "lines");
+    root.AddInstance(TestPolyPart("lines", {Zigzag()}), ModelData_Transformation(), "lines");
     ModelData_Model model;
     model.AddRoot(root);
     return model;

@@ -15,6 +15,7 @@
 #include "ModelData_PolyRepresentationSelector.hxx"
 
 #include "DeepChainModel.hxx"
+#include "TestPolyPart.hxx"
 
 #include <BRepPrimAPI_MakeBox.hxx>
 
@@ -63,15 +64,6 @@ ModelData_PolyLineSet UpLine()
     return set;
 }
 
-ModelData_Part PolyPart(const char* name, const ModelData_PolyVertexSet& shape)
-{
-    ModelData_PolyRepresentation representation;
-    representation.Add(shape);
-    ModelData_Part part{Base_UTF16String(name)};
-    part.AddRepresentation(representation);
-    return part;
-}
-
 ModelData_PolyVertexSet FirstShape(const ModelData_Part& part)
 {
     return part.PolyRepresentation(ModelData_PolygonalMask).Get().Element(0);
@@ -102,8 +94,8 @@ struct Fixture
 {
     ModelData_Model Model{Base_UTF16String("scene")};
     ModelData_IndexedTriangleSet Triangle = UpTriangle();
-    ModelData_Part Shared = PolyPart("shared", Triangle);
-    ModelData_Part Sibling = PolyPart("sibling", Triangle);
+    ModelData_Part Shared = TestPolyPart("shared", {Triangle});
+    ModelData_Part Sibling = TestPolyPart("sibling", {Triangle});
     ModelData_Assembly Root{Base_UTF16String("root")};
 
     Fixture()
@@ -212,7 +204,7 @@ TEST(ModelAlgo_TransformationApplierImplTest, ConjugatesPlacements)
 
 TEST(ModelAlgo_TransformationApplierImplTest, LeavesAPartWithoutPolyPickEmpty)
 {
-    ModelData_Part part = PolyPart("both", UpTriangle());
+    ModelData_Part part = TestPolyPart("both", {UpTriangle()});
     part.AddRepresentation(ModelData_BRepRepresentation(BRepPrimAPI_MakeBox(1, 1, 1).Shape()));
     ModelData_Model model;
     model.AddRoot(part);
@@ -245,7 +237,7 @@ constexpr int theDeepChainLevels = 2500;
 
 TEST(ModelAlgo_TransformationApplierImplTest, CopiesAVeryDeepChain)
 {
-    const ModelData_Model model = DeepChainModel(theDeepChainLevels, PolyPart("leaf", UpTriangle()));
+    const ModelData_Model model = DeepChainModel(theDeepChainLevels, TestPolyPart("leaf", {UpTriangle()}));
 
     const ModelData_Model turned = ModelAlgo_TransformationApplierImpl::ApplyOYAsAxisNormal(model, thePolySelector);
     ModelData_Assembly walk = ModelData_Assembly::Cast(turned.Roots()[0]);

@@ -62,7 +62,7 @@ void NoCheck(const rapidjson::Document&) { }
 
 ModelData_Model BoxModel(const TestTempDir&)
 {
-    return MakeModel({MakePart("box", {MakeBoxMesh(1000.0)})});
+    return MakeModel({TestPolyPart("box", {MakeBoxMesh(1000.0)})});
 }
 
 ModelData_IndexedTriangleSet Triangle(bool withUVs)
@@ -93,7 +93,7 @@ ModelData_Model TriangleWith(const std::vector<Normal>& normals, const std::vect
     if (!colors.empty()) {
         triangle.AddColors(colors.data(), 3, corner, 3);
     }
-    return MakeModel({MakePart("shaded", {triangle})});
+    return MakeModel({TestPolyPart("shaded", {triangle})});
 }
 
 const rapidjson::Value& AttributeAccessor(const rapidjson::Document& json, const char* attribute)
@@ -122,7 +122,7 @@ ModelData_Appearance Textured(const std::string& path)
 ModelData_Model TexturedPart(const TestTempDir& folder, const std::string& imageName, const std::string& bytes)
 {
     folder.Write(imageName, bytes);
-    auto part = MakePart("textured", {Triangle(true)});
+    auto part = TestPolyPart("textured", {Triangle(true)});
     part.SetAppearance(Textured(folder.File(imageName)));
     return MakeModel({part});
 }
@@ -131,7 +131,7 @@ ModelData_Model PartWithProperty(double value)
 {
     ModelData_PropertyTable properties;
     properties.Add("value", value);
-    auto part = MakePart("box", {MakeBoxMesh(1000.0)});
+    auto part = TestPolyPart("box", {MakeBoxMesh(1000.0)});
     part.AddProperties(properties);
     return MakeModel({part});
 }
@@ -179,7 +179,7 @@ std::vector<WriteCase> Cases()
                          const ModelData_Point ends[] = {{0, 0, 0}, {1, 0, 0}};
                          note.AddGraphicalElement(MakePolyLines({{ends[0], ends[1]}}));
                          empty.SetPMI(note);
-                         return MakeModel({empty, MakePart("box", {MakeBoxMesh(1000.0)})});
+                         return MakeModel({empty, TestPolyPart("box", {MakeBoxMesh(1000.0)})});
                      },
                      [](GLTF_Writer& w) { w.Parameters().WritePMI() = true; },
                      "model.glb",
@@ -199,28 +199,29 @@ std::vector<WriteCase> Cases()
         return std::vector<ModelData_PolyVertexSet>{MakePolyLines({{ModelData_Point(0, 0, 0)}, {}}), noTriangle};
     };
     cases.push_back({"OnlyShapesWithoutSegmentOrTriangle",
-                     [nothingToDraw](const TestTempDir&) { return MakeModel({MakePart("flat", nothingToDraw())}); },
+                     [nothingToDraw](const TestTempDir&) { return MakeModel({TestPolyPart("flat", nothingToDraw())}); },
                      NoSettings,
                      "model.glb",
                      Outcome::Refused,
                      {},
                      NoCheck});
-    cases.push_back({"ShapesWithoutSegmentOrTriangleGetNoMesh",
-                     [nothingToDraw](const TestTempDir&) {
-                         return MakeModel({MakePart("flat", nothingToDraw()), MakePart("box", {MakeBoxMesh(1.0)})});
-                     },
-                     NoSettings,
-                     "model.glb",
-                     Outcome::Written,
-                     {"model.glb"},
-                     [](const rapidjson::Document& json) { EXPECT_EQ(json["meshes"].Size(), 1u); }});
+    cases.push_back(
+        {"ShapesWithoutSegmentOrTriangleGetNoMesh",
+         [nothingToDraw](const TestTempDir&) {
+             return MakeModel({TestPolyPart("flat", nothingToDraw()), TestPolyPart("box", {MakeBoxMesh(1.0)})});
+         },
+         NoSettings,
+         "model.glb",
+         Outcome::Written,
+         {"model.glb"},
+         [](const rapidjson::Document& json) { EXPECT_EQ(json["meshes"].Size(), 1u); }});
 
     cases.push_back({"DegenerateTrianglesAreWrittenPlainly",
                      [](const TestTempDir&) {
                          const ModelData_Point corners[] = {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}};
                          ModelData_IndexedTriangleSet degenerate;
                          degenerate.AddCoordinates(corners, 3);
-                         return MakeModel({MakePart("dot", {degenerate})});
+                         return MakeModel({TestPolyPart("dot", {degenerate})});
                      },
                      NoSettings,
                      "model.glb",
@@ -252,7 +253,7 @@ std::vector<WriteCase> Cases()
     cases.push_back({"NoTextureSlotWithoutTextureCoordinates",
                      [](const TestTempDir& folder) {
                          folder.Write("red.png", MakePng(2, 255, 0, 0));
-                         auto part = MakePart("mixed", {Triangle(true), Triangle(false)});
+                         auto part = TestPolyPart("mixed", {Triangle(true), Triangle(false)});
                          part.SetAppearance(Textured(folder.File("red.png")));
                          return MakeModel({part});
                      },
@@ -273,7 +274,7 @@ std::vector<WriteCase> Cases()
                      [](const TestTempDir&) {
                          ModelData_PropertyTable properties;
                          properties.Add("when", ModelData_PropertyTable::TimeType{std::numeric_limits<int64_t>::max()});
-                         auto part = MakePart("box", {MakeBoxMesh(1.0)});
+                         auto part = TestPolyPart("box", {MakeBoxMesh(1.0)});
                          part.AddProperties(properties);
                          return MakeModel({part});
                      },
@@ -298,7 +299,7 @@ std::vector<WriteCase> Cases()
                          const ModelData_Point corners[] = {{std::nan(""), 0, 0}, {1, 0, 0}, {0, 1, 0}};
                          ModelData_IndexedTriangleSet triangle;
                          triangle.AddCoordinates(corners, 3);
-                         return MakeModel({MakePart("bad", {triangle})});
+                         return MakeModel({TestPolyPart("bad", {triangle})});
                      },
                      [](GLTF_Writer& w) { w.Parameters().UseDracoCompression() = false; },
                      "model.glb",
@@ -367,7 +368,7 @@ std::vector<WriteCase> Cases()
 
     cases.push_back({"FileTextureWithoutPathAddsNoImage",
                      [](const TestTempDir&) {
-                         auto part = MakePart("textured", {Triangle(true)});
+                         auto part = TestPolyPart("textured", {Triangle(true)});
                          part.SetAppearance(Textured(""));
                          return MakeModel({part});
                      },
@@ -397,7 +398,7 @@ std::vector<WriteCase> Cases()
                      [](const TestTempDir&) {
                          ModelData_Appearance appearance;
                          appearance.Set(ModelData_Color(2.0f, -1.0f, std::nanf(""), 1.0f));
-                         auto part = MakePart("loud", {MakeBoxMesh(1.0)});
+                         auto part = TestPolyPart("loud", {MakeBoxMesh(1.0)});
                          part.SetAppearance(appearance);
                          return MakeModel({part});
                      },
@@ -580,7 +581,7 @@ ModelData_Model GridModel(const TestTempDir&, double size)
     ModelData_IndexedTriangleSet grid;
     grid.AddCoordinates(points.data(), static_cast<int>(points.size()), corners.data(),
                         static_cast<int>(corners.size()));
-    return MakeModel({MakePart("grid", {grid})});
+    return MakeModel({TestPolyPart("grid", {grid})});
 }
 
 bool WriteWith(const OutputFaultCase& c, const TestTempDir& folder, const std::string& target)
@@ -607,7 +608,7 @@ std::vector<OutputFaultCase> OutputFaultCases()
     };
     const auto gridModel = [](const TestTempDir& folder) { return GridModel(folder, 1.0); };
     const auto texturedTriangle = [](const TestTempDir& folder) {
-        auto part = MakePart("textured", {Triangle(true)});
+        auto part = TestPolyPart("textured", {Triangle(true)});
         part.SetAppearance(Textured(folder.File("texture.png")));
         return MakeModel({part});
     };

@@ -67,7 +67,7 @@ TEST(GLTF_WriterTest, BRepBoxIsMeshedOnWrite)
 
 TEST(GLTF_WriterTest, InstancedAssemblySharesTheAccessorsOfItsPart)
 {
-    const auto part = MakePart("bolt", {MakeBoxMesh(10.0)});
+    const auto part = TestPolyPart("bolt", {MakeBoxMesh(10.0)});
     ModelData_Assembly assembly("frame");
     ModelData_Transformation turned;
     turned.SetRotation(ModelData_Axis1Placement(ModelData_Point(0, 0, 0), ModelData_Direction(0, 0, 1)), M_PI / 2);
@@ -106,7 +106,7 @@ TEST(GLTF_WriterTest, PolylinesBecomeLineSegments)
                                        ModelData_Point(1500, 0, 0), ModelData_Point(0, 0, 1000)},
                                       {ModelData_Point(0, 0, 0)}});
     TestTempDir folder;
-    ASSERT_TRUE(Write(MakeModel({MakePart("wire", {lines})}), folder.File("wire.gltf")));
+    ASSERT_TRUE(Write(MakeModel({TestPolyPart("wire", {lines})}), folder.File("wire.gltf")));
 
     const auto json = ReadJson(folder.File("wire.gltf"));
     const auto& primitive = PrimitiveOf(json, json["nodes"][0]);
@@ -141,7 +141,7 @@ TEST(GLTF_WriterTest, ColoursAndATexture)
     ModelData_Appearance appearance;
     appearance.Set(ModelData_Color(0.2f, 0.4f, 0.6f, 1.0f));
     appearance.SetTextureSet(textures);
-    auto part = MakePart("painted", {triangle});
+    auto part = TestPolyPart("painted", {triangle});
     part.SetAppearance(appearance);
 
     for (const bool draco : {false, true}) {
@@ -179,7 +179,7 @@ TEST(GLTF_WriterTest, ExtrasOfEveryKind)
     partProperties.Add("bounds", ModelData_Box(ModelData_Point(0, 0, 0), ModelData_Point(4, 5, 6)));
     partProperties.Add("shared", 2.5);
 
-    auto part = MakePart("tagged", {MakeBoxMesh(10.0)});
+    auto part = TestPolyPart("tagged", {MakeBoxMesh(10.0)});
     part.AddProperties(partProperties);
     ModelData_Assembly root("root");
     root.AddInstance(part, Translation(0, 0, 1), "").AddProperties(instanceProperties);
@@ -213,7 +213,7 @@ TEST(GLTF_WriterTest, MirroredInstanceKeepsItsFacesOnReadBack)
     mirror.SetScaleFactor(-1.0);
     mirror.SetTranslationPart(ModelData_Vector(0, 0, 2000));
     ModelData_Assembly pair("pair");
-    pair.AddInstance(MakePart("leaf", {MakeBoxMesh(1000.0)}), mirror, "mirrored");
+    pair.AddInstance(TestPolyPart("leaf", {MakeBoxMesh(1000.0)}), mirror, "mirrored");
     const auto model = MakeModel({pair});
     for (const bool draco : {false, true}) {
         TestTempDir folder;
@@ -230,7 +230,7 @@ TEST(GLTF_WriterTest, MirroredInstanceKeepsItsFacesOnReadBack)
 TEST(GLTF_WriterTest, YUpIsAppliedOncePerWrite)
 {
     const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(0, 0, 1000)}});
-    const auto model = MakeModel({MakePart("mast", {lines})});
+    const auto model = MakeModel({TestPolyPart("mast", {lines})});
     TestTempDir folder;
     GLTF_Writer writer;
     writer.Parameters().UseOYAsUpAxis() = true;
@@ -258,7 +258,7 @@ ModelData_PMITable Annotation(const char* name)
 
 TEST(GLTF_WriterTest, NodesOfPartsShapesAndPMI)
 {
-    auto shapes = MakePart("", {MakeBoxMesh(1.0), MakeBoxMesh(2.0), MakeBoxMesh(3.0)});
+    auto shapes = TestPolyPart("", {MakeBoxMesh(1.0), MakeBoxMesh(2.0), MakeBoxMesh(3.0)});
     ModelData_Assembly assembly("housing");
     assembly.SetPMI(Annotation("datum"));
     assembly.AddInstance(shapes, ModelData_Transformation(), "named by instance");
@@ -300,7 +300,7 @@ TEST(GLTF_WriterTest, PMIPartOfSeveralShapes)
     ModelData_PMITable table{Base_UTF16String("notes")};
     table.AddGraphicalElement(MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(100, 0, 0)}}));
     table.AddGraphicalElement(MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(0, 200, 0)}}));
-    auto part = MakePart("box", {MakeBoxMesh(1000.0)});
+    auto part = TestPolyPart("box", {MakeBoxMesh(1000.0)});
     part.SetPMI(table);
     ModelData_Appearance red;
     red.Set(ModelData_Color(1, 0, 0, 1));
@@ -367,7 +367,7 @@ TEST_P(GLTF_WriterIndexTypeTest, SixteenBitsUpTo65535Vertices)
 {
     const IndexTypeCase& c = GetParam();
     TestTempDir folder;
-    ASSERT_TRUE(Write(MakeModel({MakePart("fan", {Fan(c.vertices)})}), folder.File("fan.glb"), c.draco));
+    ASSERT_TRUE(Write(MakeModel({TestPolyPart("fan", {Fan(c.vertices)})}), folder.File("fan.glb"), c.draco));
 
     const auto json = ReadJson(folder.File("fan.glb"));
     const auto& primitive = PrimitiveOf(json, json["nodes"][0]);
@@ -413,7 +413,7 @@ TEST(GLTF_WriterTest, NoTexturesWhenNotAsked)
     ModelData_Appearance appearance;
     appearance.Set(ModelData_Color(0.2f, 0.4f, 0.6f, 1.0f));
     appearance.SetTextureSet(textures);
-    auto part = MakePart("plain", {triangle});
+    auto part = TestPolyPart("plain", {triangle});
     part.SetAppearance(appearance);
 
     GLTF_Writer writer;
@@ -456,7 +456,7 @@ TEST(GLTF_WriterTest, EmissiveTextureShowsAndNoneGlows)
         ModelData_Appearance appearance;
         appearance.Set(ModelData_Color(1, 1, 1));
         appearance.SetTextureSet(textures);
-        auto part = MakePart("lamp", {triangle});
+        auto part = TestPolyPart("lamp", {triangle});
         part.SetAppearance(appearance);
         ASSERT_TRUE(Write(MakeModel({part}), folder.File("lamp.glb")));
 

@@ -3,6 +3,7 @@
 
 #include "TestFile.hxx"
 #include "TestGltfValidator.hxx"
+#include "TestPolyPart.hxx"
 #include "TestTempDir.hxx"
 
 #include <GLTF_Writer.hxx>
@@ -56,18 +57,6 @@ inline ModelData_PolyLineSet MakePolyLines(const std::vector<std::vector<ModelDa
         set.AddPolyLine(points.data(), static_cast<int>(points.size()));
     }
     return set;
-}
-
-// A part holding one poly representation with the given shapes.
-inline ModelData_Part MakePart(const Base_UTF16String& name, const std::vector<ModelData_PolyVertexSet>& shapes)
-{
-    ModelData_Part part(name);
-    ModelData_PolyRepresentation representation;
-    for (const auto& shape : shapes) {
-        representation.Add(shape);
-    }
-    part.AddRepresentation(representation);
-    return part;
 }
 
 inline ModelData_Model MakeModel(const std::vector<ModelData_SceneGraphElement>& roots)

@@ -66,7 +66,7 @@ ModelData_Model ManySets()
             shapes.push_back(Strip(20 + 37 * s + 11 * p, 3.0 * p + s));
         }
         shapes.insert(shapes.begin() + 2, p % 2 ? ModelData_PolyVertexSet(lines) : degenerate);
-        const auto part = MakePart(Base_UTF16String(("part" + std::to_string(p)).c_str()), shapes);
+        const auto part = TestPolyPart(Base_UTF16String(("part" + std::to_string(p)).c_str()), shapes);
         root.AddInstance(part, ModelData_Transformation(), "first");
         if (p == 3) {
             root.AddInstance(part, ModelData_Transformation(), "again");

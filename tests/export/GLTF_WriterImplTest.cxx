@@ -42,7 +42,7 @@ TEST(GLTF_WriterImplTest, TransferRecordsAnalytics)
     impl.parameters.WriteTextures() = false;
     const RejectEverything filter;
     EXPECT_FALSE(impl.Transfer(ModelData_Model(), filter));
-    EXPECT_TRUE(impl.Transfer(MakeModel({MakePart("box", {MakeBoxMesh(1.0)})}), filter));
+    EXPECT_TRUE(impl.Transfer(MakeModel({TestPolyPart("box", {MakeBoxMesh(1.0)})}), filter));
 
     const auto records = collector.Records();
     collector.Clear();
@@ -62,8 +62,8 @@ TEST(GLTF_WriterImplTest, TransferRecordsAnalytics)
 TEST(GLTF_WriterImplTest, FilterThatRejectsEverythingStillWritesTheWholeModel)
 {
     ModelData_Assembly assembly("pair");
-    assembly.AddInstance(MakePart("small", {MakeBoxMesh(1.0)}), ModelData_Transformation(), "first");
-    assembly.AddInstance(MakePart("large", {MakeBoxMesh(2.0)}), ModelData_Transformation(), "second");
+    assembly.AddInstance(TestPolyPart("small", {MakeBoxMesh(1.0)}), ModelData_Transformation(), "first");
+    assembly.AddInstance(TestPolyPart("large", {MakeBoxMesh(2.0)}), ModelData_Transformation(), "second");
     TestTempDir folder;
     GLTF_Writer writer;
     ASSERT_TRUE(writer.Transfer(MakeModel({assembly}), RejectEverything()));

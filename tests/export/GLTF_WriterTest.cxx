@@ -20,7 +20,7 @@ using Format = GLTF_WriterParameters::GLTFFormatType;
 
 ModelData_Model BoxModel()
 {
-    return MakeModel({MakePart("box", {MakeBoxMesh(1000.0)})});
+    return MakeModel({TestPolyPart("box", {MakeBoxMesh(1000.0)})});
 }
 
 bool IsGlb(const std::string& path)
@@ -147,7 +147,7 @@ TEST(GLTF_WriterTest, DracoIsDeclaredEvenWithoutTriangles)
 {
     TestTempDir folder;
     const auto lines = MakePolyLines({{ModelData_Point(0, 0, 0), ModelData_Point(1000, 0, 0)}});
-    ASSERT_TRUE(Write(MakeModel({MakePart("wire", {lines})}), folder.File("wire.glb")));
+    ASSERT_TRUE(Write(MakeModel({TestPolyPart("wire", {lines})}), folder.File("wire.glb")));
 
     const auto json = ReadJson(folder.File("wire.glb"));
     for (const char* member : {"extensionsUsed", "extensionsRequired"}) {

@@ -1,3 +1,4 @@
+#include "TestPolyPart.hxx"
 #include "TestTempDir.hxx"
 
 #include "GLTF_ReaderParametersImpl.hxx"
@@ -13,8 +14,6 @@
 #include <Base_WriterParametersImpl.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Model.hxx>
-#include <ModelData_Part.hxx>
-#include <ModelData_PolyRepresentation.hxx>
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/binary_oarchive.hpp>
@@ -135,12 +134,8 @@ ModelData_Model OneTriangleModel()
     const int indices[] = {0, 1, 2};
     ModelData_IndexedTriangleSet triangle;
     triangle.AddCoordinates(corners, 3, indices, 3);
-    ModelData_PolyRepresentation representation;
-    representation.Add(triangle);
-    ModelData_Part part(Base_UTF16String("triangle"));
-    part.AddRepresentation(representation);
     ModelData_Model model;
-    model.AddRoot(part);
+    model.AddRoot(TestPolyPart("triangle", {triangle}));
     return model;
 }
 
