@@ -49,6 +49,7 @@ const int64_t QuickCadTriangles = 100000;
 const int64_t SmallAssembly = 10000;
 const int64_t LargeAssembly = 1000000;
 const double MillimetresPerMetre = 1000.0;
+const int LargeRepetitions = 3;
 const double LengthDivisor = internal::GLTFBase_Constants::LengthFactor;
 
 // The benchmarks' wavy grid in model units: a metre square, in millimetres.
@@ -301,6 +302,13 @@ bool Large()
     return std::getenv("ORBEL_BENCH_LARGE") != nullptr;
 }
 
+// The large models' writes take one iteration each, so the full run repeats every
+// benchmark and the report keeps the fastest, the least disturbed by other work.
+int Repetitions()
+{
+    return Large() ? LargeRepetitions : 1;
+}
+
 // (triangles, sets) of the meshes: single sets of each size, then the CAD-like model.
 std::vector<std::pair<int64_t, int64_t>> Meshes()
 {
@@ -359,27 +367,32 @@ BENCHMARK(BM_WriteMesh)
     ->Apply(MeshArguments)
     ->ArgNames({"triangles", "faces", "glb", "draco"})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Repetitions(Repetitions());
 BENCHMARK(BM_DracoEncoder)
     ->Apply(SizeArguments)
     ->ArgNames({"triangles", "faces"})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Repetitions(Repetitions());
 BENCHMARK(BM_CopyOutput)
     ->Apply(SizeArguments)
     ->ArgNames({"triangles", "faces"})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Repetitions(Repetitions());
 BENCHMARK(BM_WriteInstances)
     ->Apply(InstanceArguments)
     ->ArgNames({"instances", "glb", "draco"})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Repetitions(Repetitions());
 BENCHMARK(BM_WriteBRepAssembly)
     ->Apply(FormatArguments)
     ->ArgNames({"glb", "draco"})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Repetitions(Repetitions());
 
 int main(int argc, char** argv)
 {

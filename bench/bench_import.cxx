@@ -1,8 +1,8 @@
 // Import speed and memory: generates single-primitive meshes, a CAD-like model (one
 // mesh of CadFaceCount primitives) and instance assemblies, writes them as .glb and
 // .gltf + .bin, plain and Draco-compressed, and measures ReadFile, Transfer and the
-// geometry of every part, each file in a fresh process so that its peak memory is
-// its own; peak memory is counted above the resident size of the loaded program.
+// geometry of every part (asked for concurrently, as the tools do), each file in a
+// fresh process so that its peak memory is its own; peak memory is counted above the resident size of the loaded program.
 // Beside ours, the peers in the same run: tinygltf's load of the plain files where
 // it was found at build time, and Draco's own decoder on the meshes of the Draco
 // files. ORBEL_BENCH_LARGE=1 adds the 10^6 and 5*10^6 triangle meshes, the CAD-like
@@ -22,6 +22,7 @@
 #include <gltfkit/DracoMeshCompression.hxx>
 #include <gltfkit/GLBLayout.hxx>
 
+#include <Base_Parallel.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
@@ -43,6 +44,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -319,6 +321,19 @@ std::string AssemblyNodes(int instances)
     return nodes + "]";
 }
 
+// Asks for every distinct part's geometry, the parts concurrently as the tools do;
+// returns the number of shapes.
+size_t AskGeometry(const ModelData_Model& model)
+{
+    ModelG_WriterHelper::PartList parts;
+    ModelG_WriterHelper::AccumulateParts(model, ModelData_SceneGraphElementAnyFilter(), parts, true);
+    std::vector<size_t> shapes(parts.size());
+    Base_Parallel::For(parts.size(), [&](size_t i) {
+        shapes[i] = parts[i].first.PolyRepresentation(ModelData_PolygonalMask).Get().Size();
+    });
+    return std::accumulate(shapes.begin(), shapes.end(), size_t(0));
+}
+
 // The child's work: one file, printed as "read transfer geometry peak-kB start-kB shapes".
 int Measure(const char* path)
 {
@@ -335,13 +350,8 @@ int Measure(const char* path)
         return 1;
     }
     const double transfer = Since(start);
-    ModelG_WriterHelper::PartList parts;
-    ModelG_WriterHelper::AccumulateParts(model, ModelData_SceneGraphElementAnyFilter(), parts, true);
     start = std::chrono::steady_clock::now();
-    size_t shapes = 0;
-    for (const auto& [part, name] : parts) {
-        shapes += part.PolyRepresentation(ModelData_PolygonalMask).Get().Size();
-    }
+    const size_t shapes = AskGeometry(model);
     const double geometry = Since(start);
     std::printf("%f %f %f %ld %ld %zu\n", read, transfer, geometry, StatusKilobytes("VmHWM:"), startKb, shapes);
     return 0;

@@ -2,11 +2,11 @@
 #include <Base_Helper.hxx>
 #include <ModelData_Model.hxx>
 
+#include "TestEnvironmentVariable.hxx"
 #include "TestTempDir.hxx"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -31,33 +31,6 @@ struct PathCase
     const char* base;
     const char* ext;
     bool hasExt;
-};
-
-// Points TMPDIR at a folder of the test for as long as it lives.
-class TemporaryFolderOverride
-{
-public:
-    explicit TemporaryFolderOverride(const std::string& folder)
-    {
-        const char* previous = std::getenv("TMPDIR");
-        myHadPrevious = previous != nullptr;
-        if (previous) {
-            myPrevious = previous;
-        }
-        setenv("TMPDIR", folder.c_str(), 1);
-    }
-    ~TemporaryFolderOverride()
-    {
-        if (myHadPrevious) {
-            setenv("TMPDIR", myPrevious.c_str(), 1);
-        } else {
-            unsetenv("TMPDIR");
-        }
-    }
-
-private:
-    bool myHadPrevious = false;
-    std::string myPrevious;
 };
 
 }
@@ -137,7 +110,7 @@ TEST(Base_HelperTest, PrepareWritingLocationRefusesReadOnlyFolder)
 TEST(Base_HelperTest, TemporaryFolderIsPrivateToTheUser)
 {
     const TestTempDir temp;
-    const TemporaryFolderOverride override(temp.Path().string());
+    const TestEnvironmentVariable override("TMPDIR", temp.Path().string());
     const std::string expected = temp.Path().string() + "/orbel-" + std::to_string(geteuid()) + "/";
     EXPECT_EQ(Text(Base_Helper::ORBELTempPath()), expected);
 
@@ -153,7 +126,7 @@ TEST(Base_HelperTest, TemporaryFolderIsPrivateToTheUser)
 TEST(Base_HelperTest, TemporaryFolderRefusesLinksAndOpenFolders)
 {
     const TestTempDir temp;
-    const TemporaryFolderOverride override(temp.Path().string());
+    const TestEnvironmentVariable override("TMPDIR", temp.Path().string());
     const std::string folder = Text(Base_Helper::ORBELTempPath());
     const std::string withoutSlash = folder.substr(0, folder.size() - 1);
 

@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -176,6 +178,120 @@ TEST(ModelData_PolyRepresentationTest, ThePublicProviderBaseIsFedDirectly)
     ASSERT_EQ(representation.Get().Size(), 1u);
     EXPECT_EQ(representation.Get().Element(0).TypeId(), ModelData_PolyLineSet::GetTypeId());
     EXPECT_THROW(representation.Get().Element(1), std::out_of_range);
+}
+
+// Adds the given sets after a pause that makes later providers finish first;
+// throws afterwards while the flag it is given is set.
+class IndexedProvider : public internal::ModelData_PolyRepresentationImpl::Provider
+{
+public:
+    IndexedProvider(int index, std::vector<ModelData_PolyVertexSet> sets, const std::atomic<bool>* fails = nullptr)
+        : myIndex(index)
+        , mySets(std::move(sets))
+        , myFails(fails)
+    { }
+
+    void Produce(ModelData_PolyRepresentation& representation) override
+    {
+        ++Runs;
+        std::this_thread::sleep_for(std::chrono::microseconds(50 * (Count - myIndex)));
+        for (const ModelData_PolyVertexSet& set : mySets) {
+            representation.Add(set);
+        }
+        if (myFails && *myFails) {
+            throw std::runtime_error("provider " + std::to_string(myIndex));
+        }
+    }
+
+    static constexpr int Count = 40;
+    std::atomic<int> Runs{0};
+
+private:
+    int myIndex;
+    std::vector<ModelData_PolyVertexSet> mySets;
+    const std::atomic<bool>* myFails;
+};
+
+// Sets of new triangles, appended to the expected order as well.
+std::vector<ModelData_PolyVertexSet> NewSets(int count, std::vector<ModelData_PolyVertexSet>& expected)
+{
+    std::vector<ModelData_PolyVertexSet> sets;
+    for (int i = 0; i < count; ++i) {
+        sets.push_back(Triangle());
+        expected.push_back(sets.back());
+    }
+    return sets;
+}
+
+TEST(ModelData_PolyRepresentationTest, ConcurrentProvidersGiveTheirSetsInRegistrationOrder)
+{
+    ModelData_PolyRepresentation representation;
+    std::vector<ModelData_PolyVertexSet> expected;
+    for (int p = 0; p < IndexedProvider::Count; ++p) {
+        representation.AddProvider(std::make_shared<IndexedProvider>(p, NewSets(p % 3, expected)));
+    }
+    EXPECT_EQ(Shapes(representation.Get()), expected);
+    EXPECT_EQ(Shapes(representation.Get()), expected);
+}
+
+TEST(ModelData_PolyRepresentationTest, ConcurrentFeedingThrowsTheFirstFailureAndLeavesNoSets)
+{
+    ModelData_PolyRepresentation representation;
+    std::atomic<bool> failing{true};
+    std::vector<ModelData_PolyVertexSet> expected;
+    std::vector<std::shared_ptr<IndexedProvider>> providers;
+    for (int p = 0; p < IndexedProvider::Count; ++p) {
+        const bool fails = p == 13 || p == 31;
+        providers.push_back(std::make_shared<IndexedProvider>(p, NewSets(1, expected), fails ? &failing : nullptr));
+        representation.AddProvider(providers.back());
+    }
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        try {
+            representation.Get();
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "provider 13");
+        }
+        EXPECT_FALSE(representation.IsFed());
+    }
+    // Every provider up to the first failing one ran each time.
+    EXPECT_EQ(providers[12]->Runs, 3);
+    EXPECT_EQ(providers[13]->Runs, 3);
+
+    failing = false;
+    EXPECT_EQ(Shapes(representation.Get()), expected);
+    EXPECT_TRUE(representation.IsFed());
+}
+
+TEST(ModelData_PolyRepresentationTest, ConcurrentProvidersMayAskOtherRepresentations)
+{
+    // Each outer provider asks an inner representation of its own, fed concurrently too.
+    class Nesting : public internal::ModelData_PolyRepresentationImpl::Provider
+    {
+    public:
+        explicit Nesting(ModelData_PolyRepresentation inner)
+            : myInner(inner)
+        { }
+        void Produce(ModelData_PolyRepresentation& representation) override
+        {
+            for (const ModelData_PolyVertexSet& shape : Shapes(myInner.Get())) {
+                representation.Add(shape);
+            }
+        }
+
+    private:
+        ModelData_PolyRepresentation myInner;
+    };
+    ModelData_PolyRepresentation outer;
+    std::vector<ModelData_PolyVertexSet> expected;
+    for (int p = 0; p < 8; ++p) {
+        ModelData_PolyRepresentation inner;
+        for (int q = 0; q < 4; ++q) {
+            inner.AddProvider(std::make_shared<IndexedProvider>(p * 4 + q, NewSets(2, expected)));
+        }
+        outer.AddProvider(std::make_shared<Nesting>(inner));
+    }
+    EXPECT_EQ(Shapes(outer.Get()), expected);
 }
 
 TEST(ModelData_PartImplTest, TheSelectorGivesTheSameRepresentationOnEveryCall)

@@ -1,4 +1,5 @@
 #include "ExportTestSupport.hxx"
+#include "TestEnvironmentVariable.hxx"
 
 #include "GLTFBase_WriterContext.hxx"
 #include "GLTFModelWG_AccessorHelper.hxx"
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <limits>
@@ -507,24 +507,17 @@ class TimeZone
 public:
     explicit TimeZone(const char* zone)
     {
-        if (const char* old = std::getenv("TZ")) {
-            myOld = old;
-        }
-        setenv("TZ", zone, 1);
+        myZone.emplace("TZ", zone);
         tzset();
     }
     ~TimeZone()
     {
-        if (myOld) {
-            setenv("TZ", myOld->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
+        myZone.reset();
         tzset();
     }
 
 private:
-    std::optional<std::string> myOld;
+    std::optional<TestEnvironmentVariable> myZone;
 };
 
 TEST(GLTFModelWG_PropertyTableConverterTest, TimesHaveFourDigitYears)

@@ -398,7 +398,7 @@ namespace {
 TEST(GLTF_WriterTest, NoTexturesWhenNotAsked)
 {
     TestTempDir folder;
-    std::ofstream(folder.File("red.png"), std::ios::binary) << MakePng(2, 255, 0, 0);
+    folder.Write("red.png", MakePng(2, 255, 0, 0));
     const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}};
     const ModelData_Point2d uvs[] = {{0, 0}, {1, 0}, {0, 1}};
     const int corner[] = {0, 1, 2};
@@ -443,7 +443,7 @@ TEST(GLTF_WriterTest, EmissiveTextureShowsAndNoneGlows)
     triangle.AddCoordinates(corners, 3, corner, 3);
     triangle.AddUVCoordinates(uvs, 3, corner, 3);
     TestTempDir folder;
-    std::ofstream(folder.File("glow.png"), std::ios::binary) << MakePng(2, 255, 128, 0);
+    folder.Write("glow.png", MakePng(2, 255, 128, 0));
 
     const std::pair<ModelData_TextureType, std::vector<double>> cases[] = {{ModelData_TT_Emissive, {1, 1, 1}},
                                                                            {ModelData_TT_BaseColor, {}}};

@@ -23,11 +23,6 @@ ModelData_Model BoxModel()
     return MakeModel({TestPolyPart("box", {MakeBoxMesh(1000.0)})});
 }
 
-bool IsGlb(const std::string& path)
-{
-    return TestFile::Read(path).compare(0, 4, "glTF") == 0;
-}
-
 // Captures what the module logs while it lives.
 class LogCapture
 {
@@ -70,7 +65,7 @@ TEST_P(GLTF_WriterFormatTest, TargetExtensionChoosesTheFiles)
     ASSERT_TRUE(Write(BoxModel(), folder.File(c.target), writer));
 
     EXPECT_EQ(folder.Files(), c.files);
-    EXPECT_EQ(IsGlb(folder.File(c.target)), c.glb);
+    EXPECT_EQ(TestFile::IsGlb(folder.File(c.target)), c.glb);
     EXPECT_EQ(writer.Parameters().GLTFFormat(), c.formatAfter);
     std::vector<std::string> paths;
     for (const auto& name : c.files) {

@@ -1,11 +1,11 @@
 // The validator that judges every written file, and the one place that says
 // when it is missing.
+#include "TestEnvironmentVariable.hxx"
 #include "TestGltfValidator.hxx"
 #include "TestTempDir.hxx"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 using namespace orbel::test;
@@ -13,16 +13,6 @@ using namespace orbel::test;
 namespace {
 
 const char ValidatorVariable[] = "ORBEL_GLTF_VALIDATOR";
-
-// Points the validator script at another module for as long as it lives.
-class ValidatorOverride
-{
-public:
-    explicit ValidatorOverride(const std::string& moduleDir) { setenv(ValidatorVariable, moduleDir.c_str(), 1); }
-    ~ValidatorOverride() { unsetenv(ValidatorVariable); }
-    ValidatorOverride(const ValidatorOverride&) = delete;
-    ValidatorOverride& operator=(const ValidatorOverride&) = delete;
-};
 
 const char MinimalGltf[] = R"({"asset":{"version":"2.0"}})";
 
@@ -54,7 +44,8 @@ TEST(GltfValidatorTest, ARunWithoutSummaryIsAnError)
         SCOPED_TRACE(c.name);
         const TestTempDir fake;
         fake.Write("index.js", c.module);
-        const ValidatorOverride validator(fake.Path().string());
+        // Points the validator script at the fake module.
+        const TestEnvironmentVariable validator(ValidatorVariable, fake.Path().string());
         const ValidationReport report = ValidateGltf({file});
         if (!report.available) {
             GTEST_SKIP() << "node is not installed: " << report.output;

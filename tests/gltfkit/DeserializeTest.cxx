@@ -249,6 +249,88 @@ TEST(DeserializeTest, AcceptsWhatTheStandardAllows)
         << "an extension kept as text holds only the members that count";
 }
 
+// Each document here passes the Khronos validator with 0 errors.
+TEST(DeserializeTest, AcceptsWhatTheValidatorPasses)
+{
+    const std::string dracoIndicesOnly =
+        R"({"asset":{"version":"2.0"},"extensionsUsed":["KHR_draco_mesh_compression"],
+        "buffers":[{"byteLength":36,"uri":"data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAA"}],
+        "bufferViews":[{"buffer":0,"byteLength":36,"target":34962}],
+        "accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[1,1,0]}],
+        "meshes":[{"primitives":[{"attributes":{"POSITION":0},
+            "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{}}}}]}],
+        "nodes":[{"mesh":0}],"scenes":[{"nodes":[0]}],"scene":0})";
+    const struct
+    {
+        const char* name;
+        std::string json;
+    } cases[] = {
+        {"Draco that compresses only the indices", dracoIndicesOnly},
+        {"alphaCutoff without alphaMode", Gltf(R"("materials":[{"alphaCutoff":0.5}])")},
+        {"version with leading zeros", R"({"asset":{"version":"02.00","minVersion":"02.0"}})"},
+        {"version of many digits", R"({"asset":{"version":"2.0000000000"}})"},
+        {"largest count", Gltf(R"("accessors":[{"componentType":5121,"count":18446744073709551615,"type":"SCALAR"}])")},
+        {"count written with an exponent",
+         Gltf(R"("accessors":[{"componentType":5121,"count":1e19,"type":"SCALAR"}])")},
+        {"largest buffer length", Gltf(R"("buffers":[{"byteLength":18446744073709551615}])")},
+        {"largest texCoord", Gltf(R"("materials":[{"emissiveTexture":{"index":0,"texCoord":18446744073709551615}}],
+            "textures":[{}])")},
+        {"texture transform texCoord past 32 bits",
+         Gltf(
+             R"("materials":[{"emissiveTexture":{"index":0,"extensions":{"KHR_texture_transform":{"texCoord":4294967296}}}}],
+            "textures":[{}],"extensionsUsed":["KHR_texture_transform"])")},
+        {"empty extension objects", Gltf(R"("extensions":{},"extras":{},"nodes":[{"extensions":{"EXT_x":{}}}],
+            "extensionsUsed":["EXT_x"])")},
+        {"unknown extension",
+         Gltf(R"("extensions":{"EXT_unknown":{"a":[1,2,{"b":null}]}},"extensionsUsed":["EXT_unknown"])")},
+        {"known extension on another owner", Gltf(R"("nodes":[{"extensions":{"KHR_draco_mesh_compression":{"x":1}}}],
+            "extensionsUsed":["KHR_draco_mesh_compression"])")},
+        {"unknown members in known extensions",
+         Gltf(R"("materials":[{"extensions":{"KHR_materials_unlit":{"foo":[1],"extras":{"x":1}}},
+            "emissiveTexture":{"index":0,"extensions":{"KHR_texture_transform":{"foo":1}}}}],"textures":[{}],
+            "extensionsUsed":["KHR_materials_unlit","KHR_texture_transform"])")},
+        {"empty known extensions", Gltf(R"("materials":[{"extensions":{"KHR_materials_pbrSpecularGlossiness":{}},
+            "emissiveTexture":{"index":0,"extensions":{"KHR_texture_transform":{}}}}],"textures":[{}],
+            "extensionsUsed":["KHR_materials_pbrSpecularGlossiness","KHR_texture_transform"])")},
+        {"extras of every kind", Gltf(R"("extras":5,"nodes":[{"extras":[1,"a",null]},{"extras":"x"}])")},
+        {"asset with extras and extensions",
+         R"({"asset":{"version":"2.0","extras":{},"extensions":{"EXT_a":{}}},"extensionsUsed":["EXT_a"]})"},
+        {"unknown member", Gltf(R"("foo":{"bar":1})")},
+        {"sixteen bounds", Gltf(R"("accessors":[{"componentType":5126,"count":1,"type":"MAT4",
+            "min":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],"max":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}])")},
+        {"smallest camera values", Gltf(R"("cameras":[{"type":"perspective","perspective":{"aspectRatio":1e-40,
+            "yfov":1e-30,"znear":1e-30}},{"type":"orthographic","orthographic":{"xmag":-1,"ymag":-1,"zfar":1e-30,
+            "znear":0}}])")},
+        {"material values at their ends", Gltf(R"("materials":[{"pbrMetallicRoughness":{"baseColorFactor":[0,0,0,0],
+            "metallicFactor":1,"roughnessFactor":0},"emissiveFactor":[1,1,1],"alphaMode":"MASK","alphaCutoff":1e30,
+            "normalTexture":{"index":0,"scale":-5},"occlusionTexture":{"index":0,"strength":1}}],"textures":[{}])")},
+        {"numbers at the ends of a float", Gltf(R"("nodes":[{"translation":[3.4028234663852886e38,1e-320,-0.0],
+            "scale":[0,0,0]}])")},
+        {"integers written as numbers", Gltf(R"("nodes":[{"children":[1.0]},{"children":[2e0]},{}])")},
+        {"smallest byte stride",
+         Gltf(R"("buffers":[{"byteLength":8,"uri":"data:application/octet-stream;base64,AAAAAAAAAAA="}],
+            "bufferViews":[{"buffer":0,"byteLength":8,"byteStride":4}])")},
+        {"buffer without uri", Gltf(R"("buffers":[{"byteLength":1}])")},
+        {"known required extension", Gltf(R"("extensionsUsed":["KHR_materials_unlit"],
+            "extensionsRequired":["KHR_materials_unlit"])")},
+        {"names of any text", Gltf(R"("nodes":[{"name":""},{"name":"\u00e9\ud83d\ude00"}],"scenes":[{}])")},
+        {"deep extras", Gltf(R"("extras":)" + std::string(200, '[') + std::string(200, ']'))},
+        {"white space around the root", "\n  " + Gltf() + "\n\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_NO_THROW(Read(test.json));
+    }
+
+    const MeshPrimitive primitive = Read(dracoIndicesOnly).meshes.Get("0").primitives[0];
+    EXPECT_EQ(primitive.attributes.at(AttributeSemantics::Position), "0");
+    ASSERT_TRUE(primitive.HasExtension<KHR::MeshPrimitives::DracoMeshCompression>());
+    EXPECT_TRUE(primitive.GetExtension<KHR::MeshPrimitives::DracoMeshCompression>().attributes.empty());
+    EXPECT_EQ(Read(cases[4].json).accessors.Get("0").count, UINT64_MAX);
+    EXPECT_EQ(Read(cases[5].json).accessors.Get("0").count, uint64_t(1e19));
+    EXPECT_EQ(Read(cases[7].json).materials.Get("0").emissiveTexture.texCoord, UINT64_MAX);
+}
+
 TEST(DeserializeTest, ObjectsOfManyMembersWithRepeatedNames)
 {
     // Large enough that a quadratic search for the members that count would not finish.
@@ -306,9 +388,10 @@ TEST(DeserializeTest, RefusesWhatIsNotValidGltf)
         {R"({"asset":{"version":2.0}})", Validation},
         {R"({"asset":{"version":"2"}})", Validation},
         {R"({"asset":{"version":"2.0.1"}})", Validation},
-        {R"({"asset":{"version":"02.0"}})", Validation},
         {R"({"asset":{"version":"v2.0"}})", Validation},
+        {R"({"asset":{"version":"2."}})", Validation},
         {R"({"asset":{"version":"2.0","minVersion":"1234567890.0"}})", Validation},
+        {R"({"asset":{"version":"2.0","minVersion":"2.1"}})", Validation},
         {R"({"asset":{"version":"2.0","generator":7}})", Validation},
         {Gltf(R"("buffers":{})"), Validation},
         {Gltf(R"("nodes":[1])"), Validation},
@@ -332,7 +415,6 @@ TEST(DeserializeTest, RefusesWhatIsNotValidGltf)
               "indices":{"bufferView":0,"componentType":5121}}}])"),
          Validation},
         {Gltf(R"("materials":[{"alphaMode":"opaque"}])"), Validation},
-        {Gltf(R"("materials":[{"alphaCutoff":0.5}])"), Validation},
         {Gltf(R"("materials":[{"alphaMode":"MASK","alphaCutoff":-1}])"), Validation},
         {Gltf(R"("materials":[{"pbrMetallicRoughness":{"baseColorFactor":[1,1,1,2]}}])"), Validation},
         {Gltf(R"("materials":[{"pbrMetallicRoughness":{"metallicFactor":-0.5}}])"), Validation},
@@ -370,7 +452,7 @@ TEST(DeserializeTest, RefusesWhatIsNotValidGltf)
         {Gltf(R"("scene":0)"), Validation},
         {Gltf(R"("accessors":[{"bufferView":-1,"componentType":5126,"count":1,"type":"SCALAR"}])"), Validation},
         {Gltf(R"("buffers":[{"byteLength":0}])"), Validation},
-        {Gltf(R"("buffers":[{"byteLength":9007199254740993}])"), Validation},
+        {Gltf(R"("buffers":[{"byteLength":18446744073709551616}])"), Validation},
         {Gltf(R"("bufferViews":[{"buffer":0,"byteLength":4,"byteStride":6}])"), Validation},
         {Gltf(R"("bufferViews":[{"buffer":0,"byteLength":4,"byteStride":256}])"), Validation},
         {Gltf(R"("bufferViews":[{"byteLength":4}])"), Validation},
@@ -383,9 +465,6 @@ TEST(DeserializeTest, RefusesWhatIsNotValidGltf)
          Validation},
         {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
               "extensions":{"KHR_draco_mesh_compression":{"attributes":{"POSITION":0}}}}]}])"),
-         Validation},
-        {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
-              "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{}}}}]}])"),
          Validation},
         {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
               "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{"POSITION":-1}}}}]}])"),

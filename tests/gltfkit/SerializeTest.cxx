@@ -20,7 +20,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <sstream>
@@ -47,14 +46,6 @@ rapidjson::Document Parse(const std::string& json)
     return parsed;
 }
 
-std::string JsonOf(const std::filesystem::path& path)
-{
-    if (path.extension() == ".glb") {
-        return GLBResourceReader(nullptr, std::make_shared<std::ifstream>(path, std::ios::binary)).GetJson();
-    }
-    return TestFile::Read(path);
-}
-
 // Serialized text is a function of every member the document holds, so equal
 // compact texts stand for equal documents.
 TEST(SerializeTest, EveryCorpusDocumentRoundTrips)
@@ -64,7 +55,7 @@ TEST(SerializeTest, EveryCorpusDocumentRoundTrips)
     for (const auto& file : TestCorpus::Files()) {
         SCOPED_TRACE(file.string());
         ++files;
-        const Document original = ReadJson(JsonOf(file));
+        const Document original = ReadJson(TestFile::JsonText(file));
         const std::string pretty = WriteJson(original, SerializeFlags::Pretty);
         const Document again = ReadJson(pretty);
         EXPECT_EQ(WriteJson(again), WriteJson(original));

@@ -2,6 +2,7 @@
 
 #include "GLTFRM_Parser.hxx"
 
+#include <draco/compression/decode.h>
 #include <draco/compression/encode.h>
 #include <draco/mesh/triangle_soup_mesh_builder.h>
 
@@ -126,5 +127,98 @@ TEST(GLTF_ReaderTest, FallsBackToAccessors)
         ASSERT_TRUE(result.transferred) << c.name;
         EXPECT_EQ(TriangleCount(result.model), 2u) << c.name;
         EXPECT_DOUBLE_EQ(MaxZ(result.model), 5000.0) << c.name;
+    }
+}
+
+namespace {
+
+// A strip of the given number of triangles at z = height, encoded with the Draco library.
+std::string EncodedStrip(int triangles, float height)
+{
+    draco::TriangleSoupMeshBuilder builder;
+    builder.Start(triangles);
+    const int position = builder.AddAttribute(draco::GeometryAttribute::POSITION, 3, draco::DT_FLOAT32);
+    for (int f = 0; f < triangles; ++f) {
+        const float x = static_cast<float>(f);
+        const float a[3] = {x, 0, height};
+        const float b[3] = {x + 1, 0, height};
+        const float c[3] = {x, 1, height};
+        builder.SetAttributeValuesForFace(position, draco::FaceIndex(f), a, b, c);
+    }
+    const std::unique_ptr<draco::Mesh> mesh = builder.Finalize();
+    draco::Encoder encoder;
+    draco::EncoderBuffer out;
+    EXPECT_TRUE(encoder.EncodeMeshToBuffer(*mesh, &out).ok());
+    return std::string(out.data(), out.size());
+}
+
+std::unique_ptr<draco::Mesh> DecodeAlone(const std::string& bytes)
+{
+    draco::DecoderBuffer input;
+    input.Init(bytes.data(), bytes.size());
+    draco::Decoder decoder;
+    auto result = decoder.DecodeMeshFromBuffer(&input);
+    return result.ok() ? std::move(result).value() : nullptr;
+}
+
+std::string PositionBytes(const draco::Mesh& mesh)
+{
+    const draco::PointAttribute& positions = *mesh.GetNamedAttribute(draco::GeometryAttribute::POSITION);
+    return std::string(reinterpret_cast<const char*>(positions.buffer()->data()), positions.buffer()->data_size());
+}
+
+}
+
+TEST(GLTFRM_ParserTest, ConcurrentDecodingGivesEveryViewTheMeshOfDecodingItAlone)
+{
+    constexpr int Views = 24;
+    constexpr int BrokenView = 5;
+    // Over a MiB of base64 in front of the streams, so that the buffer's text is
+    // encoded and decoded in several parallel chunks too.
+    TestByteBuffer buffer;
+    buffer.Append(std::vector<float>(300000, 0.5f));
+    std::vector<std::string> streams;
+    std::string views;
+    std::string primitives;
+    for (int v = 0; v < Views; ++v) {
+        streams.push_back(v == BrokenView ? std::string("not a draco stream") : EncodedStrip(v + 1, float(v)));
+        const size_t offset = buffer.AppendBytes(streams.back().data(), streams.back().size());
+        views += (v ? "," : "") + std::string(R"({"buffer":0,"byteOffset":)") + std::to_string(offset) +
+            R"(,"byteLength":)" + std::to_string(streams.back().size()) + "}";
+        // Every view is named twice, the second time by a later mesh.
+        primitives += (v ? "," : "") +
+            std::string(R"({"attributes":{"POSITION":0},"extensions":{"KHR_draco_mesh_compression":)") +
+            R"({"bufferView":)" + std::to_string(v) + R"(,"attributes":{"POSITION":0}}}})";
+    }
+    TestGltfJson file;
+    file.buffers = R"([{"byteLength":)" + std::to_string(buffer.Size()) + R"(,"uri":"views.bin"}])";
+    file.bufferViews = "[" + views + R"(,{"buffer":0,"byteLength":36}])";
+    file.accessors =
+        R"([{"bufferView":)" + std::to_string(Views) + R"(,"componentType":5126,"count":3,"type":"VEC3"}])";
+    file.meshes = "[{\"primitives\":[" + primitives + "]},{\"primitives\":[" + primitives + "]}]";
+    file.nodes = R"([{"mesh":0},{"mesh":1}])";
+    file.scenes = R"([{"nodes":[0,1]}])";
+    file.extensionsUsed = R"(["KHR_draco_mesh_compression"])";
+    TestTempDir dir;
+    dir.Write("views.bin", buffer.Bytes());
+    const std::string path = dir.Write("views.gltf", file.Text());
+
+    for (int run = 0; run < 3; ++run) {
+        GLTFBase_ReaderContext context;
+        ASSERT_TRUE(Parse(path, context));
+        const auto& meshes = context.state->dracoMeshes;
+        ASSERT_EQ(meshes.size(), size_t(Views));
+        for (int v = 0; v < Views; ++v) {
+            const auto& mesh = meshes.at(std::to_string(v));
+            const std::unique_ptr<draco::Mesh> alone = DecodeAlone(streams[size_t(v)]);
+            ASSERT_EQ(mesh == nullptr, alone == nullptr) << v;
+            if (alone) {
+                EXPECT_EQ(mesh->num_faces(), alone->num_faces()) << v;
+                EXPECT_EQ(PositionBytes(*mesh), PositionBytes(*alone)) << v;
+            }
+        }
+        EXPECT_EQ(meshes.at(std::to_string(BrokenView)), nullptr);
+        const std::string uri = context.state->document.buffers.Get("0").uri;
+        EXPECT_EQ(uri, "data:application/octet-stream;base64," + TestByteBuffer::Base64(buffer.Bytes()));
     }
 }

@@ -1,4 +1,5 @@
 #include "ImportTestSupport.hxx"
+#include "TestEnvironmentVariable.hxx"
 
 #include <ModelData_FileTexture.hxx>
 #include <ModelData_TextureSet.hxx>
@@ -6,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 using namespace orbel;
@@ -23,20 +23,6 @@ void AppendElement(std::string& array, const std::string& element)
 class TemporaryFolder
 {
 public:
-    TemporaryFolder()
-    {
-        const char* old = std::getenv("TMPDIR");
-        myOld = old ? old : "";
-        setenv("TMPDIR", myDir.Path().c_str(), 1);
-    }
-    ~TemporaryFolder()
-    {
-        if (myOld.empty()) {
-            unsetenv("TMPDIR");
-        } else {
-            setenv("TMPDIR", myOld.c_str(), 1);
-        }
-    }
     size_t Files() const
     {
         size_t count = 0;
@@ -48,7 +34,7 @@ public:
 
 private:
     TestTempDir myDir;
-    std::string myOld;
+    TestEnvironmentVariable myVariable{"TMPDIR", myDir.Path().string()};
 };
 
 const std::string JpegBytes("\xFF\xD8\xFF\xE0jpeg bytes", 14);

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool IsGlb(const std::string& bytes)
+bool IsGlbBytes(const std::string& bytes)
 {
     namespace Layout = Microsoft::glTF::GLBLayout;
     return bytes.size() >= Layout::HeaderSize &&
@@ -40,10 +40,15 @@ void TestFile::Write(const std::filesystem::path& path, const std::string& bytes
     }
 }
 
+bool TestFile::IsGlb(const std::filesystem::path& path)
+{
+    return IsGlbBytes(Read(path));
+}
+
 std::string TestFile::JsonText(const std::filesystem::path& path)
 {
     std::string bytes = Read(path);
-    if (!IsGlb(bytes)) {
+    if (!IsGlbBytes(bytes)) {
         return bytes;
     }
     const Microsoft::glTF::GLBResourceReader reader(nullptr, std::make_shared<std::istringstream>(std::move(bytes)));

@@ -12,6 +12,9 @@ public:
     static std::string Read(const std::filesystem::path& path);
     static void Write(const std::filesystem::path& path, const std::string& bytes);
 
+    // Whether the file begins as a GLB container does.
+    static bool IsGlb(const std::filesystem::path& path);
+
     // The JSON text of a .gltf file, or the JSON chunk of a .glb file.
     static std::string JsonText(const std::filesystem::path& path);
 };

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 using namespace orbel::test;
 
@@ -117,5 +118,29 @@ TEST(GLTFTool_ConvertTest, ProgressShowsOnATerminalOnly)
     EXPECT_EQ(shown.exitCode, 0);
     for (const char* step : {"reading", "transferring", "geometry", "writing 100%"}) {
         EXPECT_NE(shown.out.find(step), std::string::npos) << step << " in " << shown.out;
+    }
+}
+
+TEST(GLTFTool_ConvertTest, ProgressMovesWithEachPartAndEachSetOfAPart)
+{
+    const struct
+    {
+        const char* name;
+        int parts;
+        int sets;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"parts of one set", 4, 1, {"geometry  25%", "geometry  50%", "geometry  75%"}},
+        {"one part of sets", 1, 3, {"writing  33%", "writing  67%"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TestTempDir folder;
+        folder.Write("scene.gltf", TriangleScene(c.parts, c.sets, "").Text());
+        const ToolRun run = RunToolOnTerminal({"convert", "scene.gltf", "out.glb", "--no-draco"}, folder.Path());
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        for (const std::string& step : c.shown) {
+            EXPECT_NE(run.out.find(step), std::string::npos) << step << " in " << run.out;
+        }
     }
 }

@@ -26,6 +26,9 @@ public:
     // Encodes bytes as base64 text with "=" padding to a multiple of 4 characters.
     static GLTFBase_ByteString EncodeBase64(const char* bytes, size_t count);
 
+    // Writes the EncodedLength(count) characters of the text of the bytes.
+    static void EncodeBase64(const char* bytes, size_t count, char* text);
+
     // Number of characters EncodeBase64 gives for the given number of bytes.
     static size_t EncodedLength(size_t count);
 };

@@ -1,7 +1,6 @@
 #include "GLTFModelWG_DracoBatch.hxx"
 
-#include <tbb/blocked_range.h>
-#include <tbb/parallel_for.h>
+#include <Base_Parallel.hxx>
 
 namespace orbel {
 namespace internal {
@@ -14,18 +13,18 @@ GLTFModelWG_DracoBatch::GLTFModelWG_DracoBatch(const std::vector<ModelData_Index
             myEntries.push_back(Entry{triangleSet, {}, {}});
         }
     }
-    // One set to a task: a set's encoding does not depend on the others.
-    tbb::parallel_for(tbb::blocked_range<size_t>(0, myEntries.size(), 1),
-                      [this, lengthDivisor, &progress](const tbb::blocked_range<size_t>& range) {
-                          for (size_t i = range.begin(); i != range.end() && !progress.WasCanceled(); ++i) {
-                              Entry& entry = myEntries[i];
-                              entry.faceSet = GLTFModelWG_ITSConverter::FlatFaceSet(entry.triangleSet);
-                              entry.encoding = GLTFModelWG_ITSConverter::EncodeDraco(entry.faceSet, lengthDivisor);
-                              if (entry.encoding) {
-                                  entry.faceSet.Nullify();
-                              }
-                          }
-                      });
+    // A set's encoding does not depend on the others.
+    Base_Parallel::For(myEntries.size(), [this, lengthDivisor, &progress](size_t i) {
+        if (progress.WasCanceled()) {
+            return;
+        }
+        Entry& entry = myEntries[i];
+        entry.faceSet = GLTFModelWG_ITSConverter::FlatFaceSet(entry.triangleSet);
+        entry.encoding = GLTFModelWG_ITSConverter::EncodeDraco(entry.faceSet, lengthDivisor);
+        if (entry.encoding) {
+            entry.faceSet.Nullify();
+        }
+    });
 }
 
 std::shared_ptr<GLTFModelWG_PrimitiveContext>

@@ -73,9 +73,13 @@ std::vector<ModelData_IndexedTriangleSet> TriangleSetsOf(const GLTFModelWG_PartL
 }
 
 void ConvertPolyShapes(const ModelData_Representation& representation, GLTFModelWG_GeometryMap& geometryMap,
-                       GLTFBase_WriterContext& context, double lengthDivisor, const GLTFModelWG_DracoBatch* batch)
+                       GLTFBase_WriterContext& context, double lengthDivisor, const GLTFModelWG_DracoBatch* batch,
+                       Base_ProgressScope* progress)
 {
     const ModelData_PolyShapeList shapes = ShapesOf(representation);
+    if (progress) {
+        progress->SetRange(0.0f, static_cast<float>(shapes.Size()));
+    }
     for (size_t i = 0; i < shapes.Size(); ++i) {
         const ModelData_PolyVertexSet shape = shapes.Element(i);
         std::shared_ptr<GLTFModelWG_PrimitiveContext> record;
@@ -88,6 +92,9 @@ void ConvertPolyShapes(const ModelData_Representation& representation, GLTFModel
         }
         if (record) {
             geometryMap.Insert(shape, std::move(record));
+        }
+        if (progress) {
+            progress->Increment();
         }
     }
 }
@@ -120,7 +127,7 @@ bool GLTFModelWG_SceneGraphConverter::ConvertParts(const GLTFModelWG_PartList& p
         }
         Base_ProgressScope partScope(outer, 1.0f);
         ConvertPolyShapes(ChosenRepresentation(namedPart.first, *myParameters), myGeometryMap, *myContext,
-                          myLengthDivisor, batch ? &*batch : nullptr);
+                          myLengthDivisor, batch ? &*batch : nullptr, &partScope);
     }
     // A cancellation during the last part counts as much as an earlier one.
     if (myProgress.WasCanceled()) {
@@ -235,7 +242,7 @@ void GLTFModelWG_SceneGraphConverter::ConvertPMIPart(const ModelData_Part& part)
     if (shapes.Size() == 0) {
         return;
     }
-    ConvertPolyShapes(representation, myGeometryMap, *myContext, myLengthDivisor, nullptr);
+    ConvertPolyShapes(representation, myGeometryMap, *myContext, myLengthDivisor, nullptr, nullptr);
     PushShapes(shapes, CreateNode(part.Name()), false);
     myNodeStack.pop_back();
 }

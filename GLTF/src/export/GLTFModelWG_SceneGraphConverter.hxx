@@ -11,6 +11,7 @@
 #include <GLTF_WriterParameters.hxx>
 
 #include <Base_Allocator.hxx>
+#include <Base_ProgressScope.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Instance.hxx>
@@ -97,9 +98,11 @@ private:
 class GLTFModelWG_DracoBatch;
 
 // Converts every triangle and polyline set of a polygonal representation into
-// the map; triangle sets through the batch's encodings when there is one.
+// the map, triangle sets through the batch's encodings when there is one; a
+// given progress scope advances once per set.
 void ConvertPolyShapes(const ModelData_Representation& representation, GLTFModelWG_GeometryMap& geometryMap,
-                       GLTFBase_WriterContext& context, double lengthDivisor, const GLTFModelWG_DracoBatch* batch);
+                       GLTFBase_WriterContext& context, double lengthDivisor, const GLTFModelWG_DracoBatch* batch,
+                       Base_ProgressScope* progress);
 
 }
 }

@@ -6,6 +6,7 @@
 
 #include "Base_Allocator.hxx"
 #include "Base_Helper.hxx"
+#include "Base_Parallel.hxx"
 
 #include <draco/compression/decode.h>
 #include <gltfkit/GLBLayout.hxx>
@@ -23,8 +24,9 @@ using namespace Microsoft::glTF;
 // GLB header, JSON chunk header and binary chunk header come before the binary data.
 constexpr uint64_t GlbBinaryDataOffset = GLBLayout::JsonDataOffset + GLBLayout::ChunkHeaderSize;
 
-// Whole base64 groups, so that chunks encode to one text.
-constexpr size_t EncodeChunkLength = 3 * 1024 * 1024;
+// Whole base64 groups, so that chunks encode to one text; large enough that every
+// core gets a share of each.
+constexpr size_t EncodeChunkLength = 3 * 4 * 1024 * 1024;
 
 using BufferBytesCache = std::unordered_map<std::string, GLTFBase_ByteString>;
 
@@ -34,8 +36,8 @@ std::string ReadWholeStream(std::istream& stream)
 }
 
 // The data uri of the stream's bytes from the offset on, encoded chunk by chunk
-// straight into the uri, so that neither the file nor a second copy of its text is
-// ever held beside it.
+// straight into the uri, so that neither the file nor a copy of its text is ever
+// held beside it.
 std::string EncodeStreamFrom(std::istream& stream, uint64_t offset)
 {
     std::string text(GLTFBase_Constants::DataUriPrefix);
@@ -54,8 +56,9 @@ std::string EncodeStreamFrom(std::istream& stream, uint64_t offset)
         if (got == 0) {
             break;
         }
-        const GLTFBase_ByteString encoded = GLTFBase_Helper::EncodeBase64(chunk.data(), got);
-        text.append(encoded.data(), encoded.size());
+        const size_t end = text.size();
+        text.resize(end + GLTFBase_Helper::EncodedLength(got));
+        GLTFBase_Helper::EncodeBase64(chunk.data(), got, &text[end]);
     }
     return text;
 }
@@ -119,7 +122,17 @@ std::unique_ptr<draco::Mesh> DecodeView(const BufferView& view, const GLTFBase_B
     return std::move(result).value();
 }
 
+// A distinct Draco buffer view with the bytes of its buffer and its entry.
+struct DracoView
+{
+    const BufferView* view;
+    const GLTFBase_ByteString* bytes;
+    std::unique_ptr<draco::Mesh>* mesh;
+};
+
 // Decodes every Draco buffer view once, when the document declares the extension.
+// The views and their buffers are looked up in document order, so a failure is the
+// same as one after the other; the meshes then decode concurrently.
 void DecodeDracoMeshes(GLTFBase_ParseState& state)
 {
     const Document& document = state.document;
@@ -127,6 +140,7 @@ void DecodeDracoMeshes(GLTFBase_ParseState& state)
         return;
     }
     BufferBytesCache cache;
+    std::vector<DracoView> views;
     for (const Mesh& mesh : document.meshes.Elements()) {
         for (const MeshPrimitive& primitive : mesh.primitives) {
             if (!primitive.HasExtension<KHR::MeshPrimitives::DracoMeshCompression>()) {
@@ -138,9 +152,11 @@ void DecodeDracoMeshes(GLTFBase_ParseState& state)
             }
             const BufferView& view = document.bufferViews.Get(key);
             const Buffer& buffer = document.buffers.Get(view.bufferId);
-            state.dracoMeshes.emplace(key, DecodeView(view, GetBufferBytes(buffer, cache)));
+            const GLTFBase_ByteString& bytes = GetBufferBytes(buffer, cache);
+            views.push_back({&view, &bytes, &state.dracoMeshes.emplace(key, nullptr).first->second});
         }
     }
+    Base_Parallel::For(views.size(), [&](size_t i) { *views[i].mesh = DecodeView(*views[i].view, *views[i].bytes); });
 }
 
 }

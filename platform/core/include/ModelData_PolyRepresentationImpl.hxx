@@ -4,10 +4,8 @@
 #include "ModelData_PolyRepresentation.hxx"
 #include "ModelData_RepresentationImpl.hxx"
 
-#include <atomic>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace orbel {
@@ -36,15 +34,16 @@ public:
     bool IsFed();
 
 private:
-    bool IsFeedingOnThisThread() const noexcept;
-    // Runs every provider once; returns them when all succeeded.
+    // The staging list of the provider of this representation that runs on this
+    // thread; null when none does.
+    std::vector<ModelData_PolyVertexSet>* StagingOnThisThread() const noexcept;
+    // Runs every provider once, concurrently, and appends their shapes in
+    // registration order; returns them when all succeeded.
     std::vector<ProviderPtr> FeedLocked();
 
     std::mutex myLock;
-    std::atomic<std::thread::id> myFeedingThread{};
     std::vector<ProviderPtr> myProviders;
     std::vector<ModelData_PolyVertexSet> myShapes;
-    std::vector<ModelData_PolyVertexSet> myStaged;
 };
 
 }

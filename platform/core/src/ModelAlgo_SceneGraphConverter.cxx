@@ -1,5 +1,6 @@
 #include "ModelAlgo_SceneGraphConverter.hxx"
 
+#include "Base_Parallel.hxx"
 #include "ModelAlgo_PartCollector.hxx"
 #include "ModelData_BRepRepresentation.hxx"
 #include "ModelData_IndexedTriangleSet.hxx"
@@ -17,8 +18,6 @@
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
-
-#include <tbb/parallel_for_each.h>
 
 #include <exception>
 #include <stdexcept>
@@ -227,7 +226,8 @@ void ModelAlgo_SceneGraphConverter::CreatePolyForBRep(ModelData_Model& model,
         }
         return;
     }
-    tbb::parallel_for_each(jobs.begin(), jobs.end(), [&parameters](MeshJob& job) {
+    Base_Parallel::For(jobs.size(), [&jobs, &parameters](size_t i) {
+        MeshJob& job = jobs[i];
         try {
             job.mesh = MeshFaces(job.shape, parameters);
         } catch (...) {

@@ -687,6 +687,11 @@ void DocumentBuilder::ReadTextureInfo(const Value& value, std::type_index owner,
     });
 }
 
+uint64_t DocumentBuilder::ReadUnsigned(const Value& value)
+{
+    return Unsigned(value);
+}
+
 std::string DocumentBuilder::ReadId(const Value& object, std::string_view name)
 {
     const Value* member = SchemaValidator::Member(object, name);

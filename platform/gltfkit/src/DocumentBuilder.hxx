@@ -10,6 +10,7 @@
 
 #include <rapidjson/document.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -39,6 +40,8 @@ public:
     static void ReadTextureInfo(const Value& value, std::type_index owner, const ExtensionDeserializer& extensions,
                                 const JsonLocation& where, TextureInfo& info);
 
+    // A validated integer.
+    static uint64_t ReadUnsigned(const Value& value);
     static std::string ReadId(const Value& object, std::string_view name);
     static float ReadFloat(const Value& object, std::string_view name, float absent);
     static Color4 ReadColor4(const Value& object, std::string_view name, const Color4& absent);

@@ -36,9 +36,10 @@ std::unique_ptr<Extension> ReadDraco(const Value& value, const std::string& path
     V::Id(value, "bufferView", where, true);
     const Value& attributes = V::Required(value, "attributes", where);
     const JsonLocation attributesAt(where, "attributes");
-    if (!attributes.IsObject() || attributes.MemberCount() == 0)
+    // May be empty: a writer that compresses only the indices leaves the attributes to the accessors.
+    if (!attributes.IsObject())
     {
-        V::Fail(attributesAt, "must be an object with at least one member");
+        V::Fail(attributesAt, "must be an object");
     }
     auto draco = std::make_unique<MeshPrimitives::DracoMeshCompression>();
     draco->bufferViewId = B::ReadId(value, "bufferView");
@@ -93,14 +94,14 @@ std::unique_ptr<Extension> ReadTextureTransform(const Value& value, const std::s
     V::Numbers(value, "offset", where, Vector2Items, Vector2Items);
     V::Number(value, "rotation", where);
     V::Numbers(value, "scale", where, Vector2Items, Vector2Items);
-    V::Integer(value, "texCoord", where, 0, V::MaxUInt32);
+    V::Integer(value, "texCoord", where, 0, V::MaxSize);
     auto transform = std::make_unique<Textures::TextureTransform>();
     transform->offset = B::ReadVector2(value, "offset", transform->offset);
     transform->rotation = B::ReadFloat(value, "rotation", transform->rotation);
     transform->scale = B::ReadVector2(value, "scale", transform->scale);
     if (const Value* texCoord = V::Member(value, "texCoord"))
     {
-        transform->texCoord = static_cast<uint32_t>(texCoord->GetDouble());
+        transform->texCoord = B::ReadUnsigned(*texCoord);
     }
     return transform;
 }

@@ -25,7 +25,6 @@ constexpr size_t QuaternionItems = 4;
 constexpr size_t Vector3Items = 3;
 constexpr size_t Color4Items = 4;
 constexpr size_t Color3Items = 3;
-constexpr size_t MaxVersionDigits = 9;
 constexpr unsigned ComponentTypes[] = {5120, 5121, 5122, 5123, 5125, 5126};
 constexpr unsigned SparseIndexComponentTypes[] = {5121, 5123, 5125};
 
@@ -169,26 +168,46 @@ void Dependency(const Value* member, std::string_view name, const Value* other, 
     }
 }
 
-// major "." minor, each "0" or up to nine digits without a leading zero.
+// major "." minor, each of digits.
 bool IsVersion(std::string_view text)
 {
     auto isNumber = [](std::string_view digits) {
-        return !digits.empty() && digits.size() <= MaxVersionDigits
-            && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })
-            && (digits[0] != '0' || digits.size() == 1);
+        return !digits.empty()
+            && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     const size_t dot = text.find('.');
     return dot != std::string_view::npos && isNumber(text.substr(0, dot)) && isNumber(text.substr(dot + 1));
 }
 
-void Version(const Value& object, std::string_view name, const JsonLocation& where, bool required = false)
+// Compares numbers written in digits of any length: <0, 0 or >0.
+int CompareDigits(std::string_view a, std::string_view b)
 {
-    String(object, name, where, required);
-    const Value* member = V::Member(object, name);
+    const auto significant = [](std::string_view digits) {
+        const size_t first = digits.find_first_not_of('0');
+        return first == std::string_view::npos ? std::string_view() : digits.substr(first);
+    };
+    a = significant(a);
+    b = significant(b);
+    return a.size() != b.size() ? (a.size() < b.size() ? -1 : 1) : a.compare(b);
+}
+
+// Whether the version is later than `other`; both are versions.
+bool IsLater(std::string_view version, std::string_view other)
+{
+    const size_t dot = version.find('.');
+    const size_t otherDot = other.find('.');
+    const int major = CompareDigits(version.substr(0, dot), other.substr(0, otherDot));
+    return major != 0 ? major > 0 : CompareDigits(version.substr(dot + 1), other.substr(otherDot + 1)) > 0;
+}
+
+const Value* Version(const Value& object, std::string_view name, const JsonLocation& where, bool required = false)
+{
+    const Value* member = String(object, name, where, required);
     if (member && !IsVersion(Text(*member)))
     {
         V::Fail(JsonLocation(where, name), "must be a version of the form major.minor");
     }
+    return member;
 }
 
 std::string NumberRule(double min, double max)
@@ -230,8 +249,12 @@ void CheckAttributes(const Value& attributes, const JsonLocation& where)
 void CheckAsset(const Value& asset, const JsonLocation& where)
 {
     V::CheckProperty(asset, where);
-    Version(asset, "version", where, true);
-    Version(asset, "minVersion", where);
+    const Value* version = Version(asset, "version", where, true);
+    const Value* minVersion = Version(asset, "minVersion", where);
+    if (minVersion && IsLater(Text(*minVersion), Text(*version)))
+    {
+        V::Fail(JsonLocation(where, "minVersion"), "must not be later than version");
+    }
     String(asset, "generator", where);
     String(asset, "copyright", where);
 }
@@ -416,9 +439,8 @@ void CheckMaterial(const Value& material, const JsonLocation& where)
     }
     V::CheckTextureInfo(material, "emissiveTexture", where);
     V::Numbers(material, "emissiveFactor", where, Color3Items, Color3Items, 0, 1);
-    const Value* alphaMode = NameOf<AlphaMode>(material, "alphaMode", where);
-    const Value* alphaCutoff = V::Number(material, "alphaCutoff", where, 0);
-    Dependency(alphaCutoff, "alphaCutoff", alphaMode, "alphaMode", where);
+    NameOf<AlphaMode>(material, "alphaMode", where);
+    V::Number(material, "alphaCutoff", where, 0);
     Boolean(material, "doubleSided", where);
 }
 
@@ -575,7 +597,7 @@ void SchemaValidator::CheckTextureInfo(const Value& value, const JsonLocation& w
     Object(value, where);
     CheckProperty(value, where);
     Id(value, "index", where, true);
-    Integer(value, "texCoord", where, 0, MaxUInt32);
+    Integer(value, "texCoord", where, 0, MaxSize);
 }
 
 void SchemaValidator::CheckTextureInfo(const Value& object, std::string_view name, const JsonLocation& where)
@@ -672,8 +694,10 @@ bool SchemaValidator::IsInteger(const Value& value, int64_t min, uint64_t max)
     {
         return false;
     }
+    // An integral double below max + 1 converts to an integer of max's type exactly.
     const double number = value.GetDouble();
-    return std::floor(number) == number && number >= static_cast<double>(min) && number <= static_cast<double>(max);
+    return std::floor(number) == number && number >= static_cast<double>(min)
+        && number < static_cast<double>(max) + 1.0;
 }
 
 bool SchemaValidator::IsNumberIn(const Value& value, double min, double max)

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,7 @@ public:
     using Value = rapidjson::Value;
 
     static constexpr uint64_t MaxId = (uint64_t(1) << 31) - 1;
-    static constexpr uint64_t MaxSize = uint64_t(1) << 53; // counts, lengths, offsets
+    static constexpr uint64_t MaxSize = std::numeric_limits<uint64_t>::max(); // counts, lengths, offsets
     static constexpr uint64_t MaxUInt32 = 0xFFFFFFFFu;
 
     // The whole document, registered extensions aside.

@@ -430,6 +430,11 @@ private:
         }
         if (material.alphaCutoff != DefaultAlphaCutoff)
         {
+            // Readers take a cutoff without a mode, but it has no effect there: the caller's mistake.
+            if (material.alphaMode == AlphaMode::Opaque)
+            {
+                throw GLTFValidationException("Material " + material.id + " has an alphaCutoff but no alphaMode");
+            }
             Add(object, "alphaCutoff", Number(material.alphaCutoff));
         }
         if (material.doubleSided)

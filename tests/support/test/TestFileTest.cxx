@@ -24,13 +24,15 @@ TEST(TestFileTest, FilesThatCannotBeReadOrWrittenThrow)
     EXPECT_THROW(TestFile::Write(folder.Path() / "missing" / "file", "x"), std::runtime_error);
 }
 
-TEST(TestFileTest, JsonTextIsTheWholeTextOrTheJsonChunk)
+TEST(TestFileTest, GlbFilesAreKnownByTheirHeaderAndGiveTheirJsonChunk)
 {
     const TestTempDir folder;
     const std::string json = R"({"asset":{"version":"2.0"}})";
-    EXPECT_EQ(TestFile::JsonText(folder.Write("text.gltf", json)), json);
+    EXPECT_FALSE(TestFile::IsGlb(folder.Write("text.gltf", json)));
+    EXPECT_FALSE(TestFile::IsGlb(folder.Write("short.glb", "glTF")));
+    EXPECT_TRUE(TestFile::IsGlb(folder.Write("binary.glb", Microsoft::glTF::GLBLayout::Assemble(json, "bin"))));
+    EXPECT_EQ(TestFile::JsonText(folder.File("text.gltf")), json);
     const std::string padded =
         json + std::string(Microsoft::glTF::GLBLayout::PaddedLength(json.size()) - json.size(), ' ');
-    EXPECT_EQ(TestFile::JsonText(folder.Write("binary.glb", Microsoft::glTF::GLBLayout::Assemble(json, "bin"))),
-              padded);
+    EXPECT_EQ(TestFile::JsonText(folder.File("binary.glb")), padded);
 }

@@ -4,7 +4,7 @@
 #include <gltfkit/Optional.hxx>
 #include <gltfkit/Vector2.hxx>
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 
 namespace Microsoft { namespace glTF { namespace KHR { namespace Textures {
@@ -20,7 +20,7 @@ public:
     Vector2 offset;
     float rotation = 0.0f;
     Vector2 scale = {1.0f, 1.0f};
-    Optional<uint32_t> texCoord;
+    Optional<size_t> texCoord;
 };
 
 }}}} // namespace Microsoft::glTF::KHR::Textures
