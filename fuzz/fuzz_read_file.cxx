@@ -1,25 +1,17 @@
 // Reads any bytes as a .glb file: ReadFile, Transfer, then the geometry of every
-// part. The failures the reader documents are accepted: false, the kit's
-// exception (a malformed container, an id that names nothing), the base64
-// decoder's exception and allocation failure. Anything else is a finding.
+// part. A read that returns false is accepted, and so are the failures that
+// FuzzGlbFile accepts. Anything else is a finding.
 
-#include "GlbMutator.hxx"
-#include "TestTempDir.hxx"
+#include "FuzzGlbFile.hxx"
 
 #include <GLTF_Reader.hxx>
 
-#include <Base_Logger.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 
-#include <gltfkit/GLTFException.hxx>
-
-#include <boost/archive/iterators/dataflow_exception.hpp>
-
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <string>
 
 using namespace orbel;
@@ -55,28 +47,8 @@ void ReadAll(const std::string& path)
 
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    // Every refused input would print a warning.
-    Base_Logger::GlobalInstance().SetSink([](int, const Base_UTF16String&, const Base_LoggerLocationInfo&) {});
-    return 0;
-}
-
-extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed)
-{
-    return GlbMutator::Mutate(data, size, maxSize, seed);
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The input is read from a file in a folder of this process's own.
-    static const TestTempDir folder;
-    const std::string path = folder.Write("input.glb", std::string(reinterpret_cast<const char*>(data), size));
-    try {
-        ReadAll(path);
-    } catch (const Microsoft::glTF::GLTFException&) {
-    } catch (const boost::archive::iterators::dataflow_exception&) {
-    } catch (const std::bad_alloc&) {
-    }
+    FuzzGlbFile::Run(data, size, ReadAll);
     return 0;
 }

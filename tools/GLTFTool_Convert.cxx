@@ -16,8 +16,8 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -76,19 +76,6 @@ bool ParseOptions(const std::vector<std::string>& arguments, ConvertOptions& opt
     return true;
 }
 
-// Thrown by a step that fails without an exception of its own.
-class StepFailure : public std::exception
-{
-public:
-    explicit StepFailure(std::string reason)
-        : myReason(std::move(reason))
-    { }
-    const char* what() const noexcept override { return myReason.c_str(); }
-
-private:
-    std::string myReason;
-};
-
 // Runs one step; a failure, however it is reported, is told with the step and the file.
 bool RunStep(const std::string& step, const std::string& path, const std::function<void()>& work, std::string& failure)
 {
@@ -112,11 +99,11 @@ void Read(const std::string& path, GLTFTool_Progress& progress, ModelData_Model&
     const GLTFTool_LoggedMessage logged;
     if (!reader.ReadFile(Base_UTF16String(path))) {
         const std::string reason = logged.Message();
-        throw StepFailure(reason.empty() ? "the file is missing or is not valid glTF" : reason);
+        throw std::runtime_error(reason.empty() ? "the file is missing or is not valid glTF" : reason);
     }
     reader.SetProgressStatus(progress.Step("transferring"));
     if (!reader.Transfer(model)) {
-        throw StepFailure("the file holds no scene content");
+        throw std::runtime_error("the file holds no scene content");
     }
 }
 
@@ -139,14 +126,14 @@ void Write(const ConvertOptions& options, GLTFTool_Progress& progress, const Mod
     writer.Parameters().UseOYAsUpAxis() = options.yUp;
     writer.Parameters().WriteTextures() = options.textures;
     if (!writer.Transfer(model)) {
-        throw StepFailure("the model is empty");
+        throw std::runtime_error("the model is empty");
     }
     writer.SetProgressStatus(progress.Step("writing"));
     const GLTFTool_LoggedMessage logged;
     if (!writer.WriteFile(Base_UTF16String(options.output))) {
         const std::string reason = logged.Message();
-        throw StepFailure(reason.empty() ? "the model has no geometry to write, or its folder cannot be written"
-                                         : reason);
+        throw std::runtime_error(reason.empty() ? "the model has no geometry to write, or its folder cannot be written"
+                                                : reason);
     }
 }
 

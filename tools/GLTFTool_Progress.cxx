@@ -1,5 +1,6 @@
 #include "GLTFTool_Progress.hxx"
 
+#include <cmath>
 #include <cstdio>
 
 #include <unistd.h>
@@ -10,6 +11,11 @@ namespace {
 
 // Often enough that a long step is seen to go on.
 const std::chrono::milliseconds RedrawInterval(250);
+
+int WholePercent(float value)
+{
+    return static_cast<int>(std::lround(value));
+}
 
 }
 
@@ -53,8 +59,13 @@ Base_ProgressStatus GLTFTool_Progress::Step(const std::string& name)
         myStepStart = std::chrono::steady_clock::now();
         Draw();
     }
-    // Only the current step draws; the observer holds no handle on its own status.
-    status.SetObserver([this, step](const Base_ProgressStatus&) {
+    // Only the current step draws, and only when the whole percent shown
+    // changes; the observer holds no handle on its own status.
+    status.SetObserver([this, step](const Base_ProgressStatus& changed) {
+        const int percent = WholePercent(changed.Value());
+        if (myDrawnPercent.load(std::memory_order_relaxed) == percent) {
+            return;
+        }
         const std::lock_guard<std::mutex> guard(myLock);
         if (step == mySteps) {
             Draw();
@@ -67,8 +78,9 @@ Base_ProgressStatus GLTFTool_Progress::Step(const std::string& name)
 void GLTFTool_Progress::Draw()
 {
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - myStepStart;
-    std::fprintf(stderr, "\r\033[K%s %3.0f%% %.1f s", myStep.c_str(), static_cast<double>(myStatus.Value()),
-                 spent.count());
+    const int percent = WholePercent(myStatus.Value());
+    myDrawnPercent.store(percent, std::memory_order_relaxed);
+    std::fprintf(stderr, "\r\033[K%s %3d%% %.1f s", myStep.c_str(), percent, spent.count());
     std::fflush(stderr);
 }
 

@@ -3,6 +3,7 @@
 
 #include <Base_ProgressStatus.hxx>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -36,6 +37,8 @@ private:
     std::condition_variable myWake;
     bool myStopping = false;
     size_t mySteps = 0;
+    // What the line shows, so that a change too small to see draws nothing.
+    std::atomic<int> myDrawnPercent{-1};
     std::string myStep;
     orbel::Base_ProgressStatus myStatus;
     std::chrono::steady_clock::time_point myStepStart;

@@ -61,3 +61,19 @@ TEST(Base_AnalyticsCollectorTest, RecordsUnderTheToken)
     collector.Clear();
     EXPECT_TRUE(collector.Records().empty());
 }
+
+TEST(Base_AnalyticsCollectorTest, KeepsTheMostRecentRecords)
+{
+    Base_AnalyticsCollector& collector = Base_AnalyticsCollector::GlobalInstance();
+    collector.Clear();
+    const internal::Base_Reader_Private reader;
+    const size_t added = 3 * Base_AnalyticsCollector::MaxRecords + 5;
+    for (size_t i = 0; i < added; ++i) {
+        collector.AddParam(reader.AnalyticsToken(), Base_CoreString("n"), std::to_string(i).c_str());
+    }
+    const auto records = collector.Records();
+    ASSERT_EQ(records.size(), Base_AnalyticsCollector::MaxRecords);
+    EXPECT_EQ(records.front().value, std::to_string(added - Base_AnalyticsCollector::MaxRecords));
+    EXPECT_EQ(records.back().value, std::to_string(added - 1));
+    collector.Clear();
+}

@@ -1,3 +1,5 @@
+#include "TestLogCapture.hxx"
+
 #include <Base_Logger.hxx>
 
 #include <gtest/gtest.h>
@@ -7,35 +9,6 @@
 #include <vector>
 
 using namespace orbel;
-
-namespace {
-
-struct Entry
-{
-    int level;
-    std::string message;
-    std::string file;
-    std::string function;
-    int line;
-};
-
-// Captures what reaches the logger's sink for as long as it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        Base_Logger::GlobalInstance().SetSink(
-            [this](int level, const Base_UTF16String& message, const Base_LoggerLocationInfo& where) {
-                entries.push_back({level, message.ToUTF8().Data(), where.File(), where.Function(), where.Line()});
-            });
-    }
-    ~LogCapture() { Base_Logger::GlobalInstance().SetSink(nullptr); }
-
-    std::vector<Entry> entries;
-};
-
-}
 
 TEST(Base_LoggerTest, DefaultThresholdAcceptsWarningsAndAbove)
 {
@@ -51,7 +24,7 @@ TEST(Base_LoggerTest, DefaultThresholdAcceptsWarningsAndAbove)
 
 TEST(Base_LoggerTest, MessageReachesTheSinkExactlyAsBuilt)
 {
-    const LogCapture capture;
+    const TestLogCapture capture;
     Base_LoggerMessageBuffer message;
     const size_t size = 1234;
     message << "Failed to create file " << Base_UTF16String("out/d\xC3\xBC.bin") << " with size: " << size;
@@ -66,7 +39,7 @@ TEST(Base_LoggerTest, MessageReachesTheSinkExactlyAsBuilt)
                                             Base_LoggerLocationInfo(nullptr, nullptr, 0));
 
     ASSERT_EQ(capture.entries.size(), 2u);
-    const Entry& entry = capture.entries[0];
+    const TestLogCapture::Entry& entry = capture.entries[0];
     EXPECT_EQ(entry.level, 4);
     EXPECT_EQ(entry.message, "Failed to create file out/d\xC3\xBC.bin with size: 1234");
     EXPECT_EQ(entry.file, "Writer.cxx");

@@ -4,7 +4,12 @@
 #include <ModelData_BIMModel.hxx>
 #include <ModelData_Model.hxx>
 
+#include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
+
 #include <gtest/gtest.h>
+
+#include <new>
 
 #include <sstream>
 #include <stdexcept>
@@ -76,4 +81,32 @@ TEST(Base_ReaderTest, ProgressStatusIsShared)
     reader.Impl().ProgressStatus().SetValue(30.0f);
     EXPECT_EQ(reader.ProgressStatus().Value(), 30.0f);
     EXPECT_EQ(application.Value(), 30.0f);
+}
+
+TEST(Base_ReaderTest, OpenCascadeFailuresLeaveAsStandardExceptions)
+{
+    class ThrowingPrivate : public internal::Base_Reader_Private
+    {
+    public:
+        using internal::Base_Reader_Private::ReadFile;
+        bool ReadFile(const Base_UTF16String& path) override
+        {
+            if (path == Base_UTF16String("memory")) {
+                throw Standard_OutOfMemory("no memory");
+            }
+            if (path == Base_UTF16String("failure")) {
+                throw Standard_Failure("broken");
+            }
+            throw std::logic_error("passes unchanged");
+        }
+    };
+    Reader reader(new ThrowingPrivate);
+    EXPECT_THROW(reader.ReadFile(Base_UTF16String("memory")), std::bad_alloc);
+    try {
+        reader.ReadFile(Base_UTF16String("failure"));
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("broken"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(reader.ReadFile(Base_UTF16String("other")), std::logic_error);
 }

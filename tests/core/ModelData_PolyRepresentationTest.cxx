@@ -7,7 +7,11 @@
 #include "ModelData_PolyRepresentationImpl.hxx"
 #include "ModelData_PolyRepresentationSelector.hxx"
 
+#include <Standard_OutOfMemory.hxx>
+
 #include <gtest/gtest.h>
+
+#include <new>
 
 #include <atomic>
 #include <chrono>
@@ -160,6 +164,19 @@ TEST(ModelData_PolyRepresentationTest, AskingFromInsideTheFeedingIsRefused)
     ModelData_PolyRepresentation representation;
     representation.AddProvider(std::make_shared<Reentrant>());
     EXPECT_THROW(representation.Get(), std::logic_error);
+    EXPECT_FALSE(representation.IsFed());
+}
+
+TEST(ModelData_PolyRepresentationTest, AProviderOutOfOpenCascadeMemoryThrowsBadAlloc)
+{
+    class Exhausted : public internal::ModelData_PolyRepresentationImpl::Provider
+    {
+    public:
+        void Produce(ModelData_PolyRepresentation&) override { throw Standard_OutOfMemory("exhausted"); }
+    };
+    ModelData_PolyRepresentation representation;
+    representation.AddProvider(std::make_shared<Exhausted>());
+    EXPECT_THROW(representation.Get(), std::bad_alloc);
     EXPECT_FALSE(representation.IsFed());
 }
 

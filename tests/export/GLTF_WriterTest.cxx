@@ -1,4 +1,5 @@
 #include "ExportTestSupport.hxx"
+#include "TestLogCapture.hxx"
 
 #include <GLTF_Writer.hxx>
 
@@ -23,21 +24,6 @@ ModelData_Model BoxModel()
     return MakeModel({TestPolyPart("box", {MakeBoxMesh(1000.0)})});
 }
 
-// Captures what the module logs while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        Base_Logger::GlobalInstance().SetSink(
-            [this](int level, const Base_UTF16String& message, const Base_LoggerLocationInfo&) {
-                lines.push_back(std::to_string(level) + " " + message.ToUTF8().Data());
-            });
-    }
-    ~LogCapture() { Base_Logger::GlobalInstance().SetSink(nullptr); }
-
-    std::vector<std::string> lines;
-};
 
 struct FormatCase
 {
@@ -173,21 +159,22 @@ TEST(GLTF_WriterTest, TargetThatIsAFolderIsLoggedAndFails)
 {
     TestTempDir folder;
     std::filesystem::create_directory(folder.File("model.glb"));
-    LogCapture log;
+    TestLogCapture log;
     EXPECT_FALSE(Write(BoxModel(), folder.File("model.glb")));
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].rfind("4 Failed to create file " + folder.File("model.glb") + " with size: ", 0), 0u)
-        << log.lines[0];
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].level, Base_Logger::Error);
+    EXPECT_EQ(log.entries[0].message.rfind("Failed to create file " + folder.File("model.glb") + " with size: ", 0), 0u)
+        << log.entries[0].message;
 }
 
 TEST(GLTF_WriterTest, SecondFileThatCannotBeMappedLeavesTheFirst)
 {
     TestTempDir folder;
     std::filesystem::create_directory(folder.File("model.gltf"));
-    LogCapture log;
+    TestLogCapture log;
     EXPECT_FALSE(Write(BoxModel(), folder.File("model.gltf")));
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find(folder.File("model.gltf") + " with size: "), std::string::npos);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_NE(log.entries[0].message.find(folder.File("model.gltf") + " with size: "), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("model.bin")));
 }
 
@@ -196,10 +183,10 @@ TEST(GLTF_WriterTest, BufferFileThatCannotBeMappedStopsBeforeTheJson)
 {
     TestTempDir folder;
     std::filesystem::create_directory(folder.File("model.bin"));
-    LogCapture log;
+    TestLogCapture log;
     EXPECT_FALSE(Write(BoxModel(), folder.File("model.gltf")));
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find(folder.File("model.bin") + " with size: "), std::string::npos);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_NE(log.entries[0].message.find(folder.File("model.bin") + " with size: "), std::string::npos);
     EXPECT_EQ(folder.Files(), std::vector<std::string>{"model.bin"});
 }
 
@@ -207,9 +194,9 @@ TEST(GLTF_WriterTest, FolderUnderARegularFileFailsWithoutMessage)
 {
     TestTempDir folder;
     folder.Write("plain", "not a folder");
-    LogCapture log;
+    TestLogCapture log;
     EXPECT_FALSE(Write(BoxModel(), folder.File("plain/model.glb")));
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.entries.empty());
     EXPECT_EQ(folder.Files(), std::vector<std::string>{"plain"});
 }
 

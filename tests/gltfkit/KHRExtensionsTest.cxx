@@ -2,8 +2,7 @@
 #include <gltfkit/Deserialize.hxx>
 #include <gltfkit/KHRExtensions.hxx>
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include <gltfkit/JsonAllocator.hxx>
 
 #include <gtest/gtest.h>
 
@@ -16,10 +15,10 @@ using namespace Microsoft::glTF;
 
 namespace {
 
-std::string Text(const rapidjson::Value& value)
+std::string Text(const JsonValue& value)
 {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    JsonStringBuffer buffer;
+    JsonWriter writer(buffer);
     value.Accept(writer);
     return buffer.GetString();
 }
@@ -43,7 +42,7 @@ Document TwoOfEach()
 
 std::string Serialized(const glTFProperty& property, std::type_index owner, const Document& document)
 {
-    rapidjson::Document json;
+    JsonDocument json;
     return Text(KHR::GetKHRExtensionSerializer().Serialize(property, owner, document, json.GetAllocator()));
 }
 

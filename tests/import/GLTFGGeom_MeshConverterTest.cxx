@@ -243,3 +243,95 @@ TEST(GLTFGGeom_MeshConverterTest, LinesChainIntoPolylines)
     single.mode = 1;
     EXPECT_TRUE(ReadSets(MeshFile(single)).empty());
 }
+
+TEST(GLTFGGeom_MeshConverterTest, ZeroFilledReadsShareTheBudgetOfTheParse)
+{
+    // Four reads of a quarter of the budget each fit; the fifth fails like an
+    // unreadable accessor, whoever makes it, while data from buffer views still reads.
+    constexpr uint64_t QuarterFloats = GLTFBase_ZeroFillBudget::MaxBytes / 4 / sizeof(float);
+    AccessorFile file;
+    file.Add(std::vector<float>{0.5f}, 5126);
+    std::string text = file.Text();
+    text.replace(text.find("}]}"), 3,
+                 R"(},{"componentType":5126,"count":)" + std::to_string(QuarterFloats) + R"(,"type":"SCALAR"}]})");
+    TestTempDir dir;
+    const auto state = ParseText(dir, text);
+    const GLTFGGeom_MeshConverter converter(*state);
+    const auto& zeros = state->document.accessors.Get("1");
+    for (int read = 0; read < 4; ++read) {
+        std::vector<float> values;
+        ASSERT_TRUE(converter.ReadAccessorAsFloats(zeros, values)) << read;
+        EXPECT_EQ(values.size(), QuarterFloats);
+    }
+    std::vector<float> values;
+    EXPECT_FALSE(converter.ReadAccessorAsFloats(zeros, values));
+    std::vector<int32_t> indices;
+    EXPECT_FALSE(converter.ReadIndices(zeros, indices));
+    EXPECT_TRUE(values.empty());
+    EXPECT_TRUE(indices.empty());
+    ASSERT_TRUE(converter.ReadAccessorAsFloats(state->document.accessors.Get("0"), values));
+    EXPECT_EQ(values, std::vector<float>{0.5f});
+}
+
+TEST(GLTFGGeom_MeshConverterTest, LinesWhoseIndicesNameNoAccessorKeepTheStoredOrder)
+{
+    MeshData data{{0, 0, 0, 1, 0, 0, 1, 0, 0, 2, 0, 0}};
+    data.mode = 1;
+    TestGltfJson file = MeshFile(data);
+    file.meshes.replace(file.meshes.find(R"("mode":1)"), 8, R"("mode":1,"indices":7)");
+    const auto sets = ReadSets(file);
+    ASSERT_EQ(sets.size(), 1u);
+    const ModelData_PolyLineSet lines = ModelData_PolyLineSet::Cast(sets[0]);
+    ASSERT_EQ(lines.NumberOfPolyLines(), 1);
+    EXPECT_EQ(lines.NumberOfVertices(0), 3);
+}
+
+TEST(GLTFGGeom_MeshConverterTest, NormalsFollowTheInverseTransposeAndStayUnit)
+{
+    // The file's triangle lies in the plane x + y = 1 with normal (1, 1, 0) / sqrt 2.
+    const std::vector<float> slanted = {1, 0, 0, 0, 1, 0, 1, 0, 1};
+    const float n = 0.70710677f;
+    const struct
+    {
+        const char* what;
+        std::string nodes;
+        ModelData_XYZ normal;
+    } cases[] = {
+        {"identity", R"([{"mesh":0}])", {n, n, 0}},
+        {"uniform scale", R"([{"mesh":0,"scale":[3,3,3]}])", {n, n, 0}},
+        {"mirror z (TRS)", R"([{"mesh":0,"scale":[1,1,-1]}])", {n, n, 0}},
+        {"mirror x (TRS)", R"([{"mesh":0,"scale":[-1,1,1]}])", {-n, n, 0}},
+        {"mirror x (matrix)", R"([{"mesh":0,"matrix":[-1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1]}])", {-n, n, 0}},
+        {"stretch x (TRS)", R"([{"mesh":0,"scale":[2,1,1]}])", {1 / std::sqrt(5.0), 2 / std::sqrt(5.0), 0}},
+        {"stretch x (matrix)",
+         R"([{"mesh":0,"matrix":[2,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1]}])",
+         {1 / std::sqrt(5.0), 2 / std::sqrt(5.0), 0}},
+        {"quarter turn about z, stretched",
+         R"([{"mesh":0,"rotation":[0,0,0.70710677,0.70710677],"scale":[2,1,1]}])",
+         {-2 / std::sqrt(5.0), 1 / std::sqrt(5.0), 0}},
+        {"stretched parent of a mirror",
+         R"([{"children":[1],"scale":[1,4,1]},{"mesh":0,"scale":[1,1,-1]}])",
+         {4 / std::sqrt(17.0), 1 / std::sqrt(17.0), 0}},
+    };
+    for (const auto& c : cases) {
+        MeshData data{slanted};
+        data.normals = {n, n, 0, n, n, 0, n, n, 0};
+        const auto sets = ReadSets(MeshFile(data, c.nodes));
+        ASSERT_EQ(sets.size(), 1u) << c.what;
+        const auto faces = FaceSet(sets[0]);
+        ASSERT_FALSE(faces->Normals().IsNull()) << c.what;
+        const auto& normal = faces->Normals()->Values()[0];
+        EXPECT_NEAR(normal.X(), c.normal.X(), 1e-6) << c.what;
+        EXPECT_NEAR(normal.Y(), c.normal.Y(), 1e-6) << c.what;
+        EXPECT_NEAR(normal.Z(), c.normal.Z(), 1e-6) << c.what;
+
+        // The normal agrees with the winding of the baked face.
+        const auto corners = Corners(sets[0]);
+        const double a[3] = {corners[1].X() - corners[0].X(), corners[1].Y() - corners[0].Y(),
+                             corners[1].Z() - corners[0].Z()};
+        const double b[3] = {corners[2].X() - corners[0].X(), corners[2].Y() - corners[0].Y(),
+                             corners[2].Z() - corners[0].Z()};
+        const double face[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+        EXPECT_GT(face[0] * normal.X() + face[1] * normal.Y() + face[2] * normal.Z(), 0.0) << c.what;
+    }
+}

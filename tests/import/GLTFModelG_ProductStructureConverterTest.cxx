@@ -1,5 +1,7 @@
 #include "ImportTestSupport.hxx"
 
+#include "GLTFModelG_ProductStructureConverter.hxx"
+
 #include <Base_HandleHash.hxx>
 
 #include <gtest/gtest.h>
@@ -195,4 +197,63 @@ TEST(GLTFModelG_ProductStructureConverterTest, NodeSharedByManyParentsIsNotCopie
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0].Name(), Base_UTF16String(big.c_str()));
     EXPECT_FALSE(parts[0].Properties().IsNull());
+}
+
+TEST(GLTFModelG_ProductStructureConverterTest, OnlyRevisitsCountAgainstTheCap)
+{
+    // A flat row of siblings, the last with a mesh, beside a subtree of one node and
+    // its leaves that many parents share: each parent after the first revisits the
+    // subtree. With the parents chosen so, the revisits come to exactly the cap,
+    // while all visits together exceed it; naming one leaf once more goes past it.
+    using Converter = internal::GLTFModelG_ProductStructureConverter;
+    constexpr size_t Siblings = 200000;
+    constexpr size_t Leaves = 999;
+    constexpr size_t Parents = Converter::MaxNodeRevisits / (Leaves + 1) + 1;
+    static_assert((Parents - 1) * (Leaves + 1) == Converter::MaxNodeRevisits, "revisits must meet the cap");
+    static_assert(Siblings + Parents + Leaves + (Parents - 1) * (Leaves + 1) > Converter::MaxNodeRevisits,
+                  "all visits must exceed the cap");
+    const size_t shared = 1 + Parents;
+    const size_t firstLeaf = shared + 1;
+    const size_t firstSibling = firstLeaf + Leaves;
+    const auto list = [](size_t first, size_t count) {
+        std::string text;
+        for (size_t i = first; i < first + count; ++i) {
+            text += (text.empty() ? "" : ",") + std::to_string(i);
+        }
+        return text;
+    };
+    const auto scene = [&](bool extraRevisit) {
+        std::string nodes = R"([{"children":[)" + list(1, Parents) + "," + list(firstSibling, Siblings) +
+            (extraRevisit ? "," + std::to_string(firstLeaf) : "") + "]}";
+        for (size_t i = 0; i < Parents; ++i) {
+            nodes += R"(,{"children":[)" + std::to_string(shared) + "]}";
+        }
+        nodes += R"(,{"children":[)" + list(firstLeaf, Leaves) + "]}";
+        for (size_t i = 0; i + 1 < Leaves + Siblings; ++i) {
+            nodes += ",{}";
+        }
+        return TriangleWithNodes(nodes + R"(,{"mesh":0}])").Text();
+    };
+    TestTempDir dir;
+    ReadResult atTheCap;
+    Read(dir.Write("cap.gltf", scene(false)), atTheCap);
+    ASSERT_TRUE(atTheCap.transferred);
+    EXPECT_EQ(Parts(atTheCap.model).size(), 1u);
+
+    ReadResult pastTheCap;
+    EXPECT_THROW(Read(dir.Write("past.gltf", scene(true)), pastTheCap), Microsoft::glTF::GLTFException);
+}
+
+TEST(GLTFModelG_ProductStructureConverterTest, RefusedGraphKeepsWhatWasAddedBefore)
+{
+    // The first root is converted in full before the second's cycle is found.
+    const std::string nodes = R"([{"mesh":0,"name":"kept"},{"children":[2]},{"mesh":0,"children":[1]}])";
+    TestTempDir dir;
+    ReadResult result;
+    EXPECT_THROW(Read(dir.Write("m.gltf", TriangleWithNodes(nodes, "[0,1]").Text()), result),
+                 Microsoft::glTF::GLTFException);
+    const auto parts = Parts(result.model);
+    ASSERT_GE(parts.size(), 1u);
+    EXPECT_EQ(parts[0].Name(), Base_UTF16String("kept"));
+    EXPECT_EQ(TriangleCount(result.model), parts.size());
 }

@@ -1,13 +1,20 @@
 #include "ImportTestSupport.hxx"
+#include "TestChildProcess.hxx"
 #include "TestEnvironmentVariable.hxx"
 
+#include <Base_Helper.hxx>
 #include <ModelData_FileTexture.hxx>
 #include <ModelData_TextureSet.hxx>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orbel;
 using namespace ImportTest;
@@ -23,6 +30,9 @@ void AppendElement(std::string& array, const std::string& element)
 class TemporaryFolder
 {
 public:
+    const std::filesystem::path& Path() const { return myDir.Path(); }
+
+    // The temporary images anywhere below the folder.
     size_t Files() const
     {
         size_t count = 0;
@@ -178,4 +188,87 @@ TEST(GLTFModelG_TextureConverterTest, LinesGetTheBaseColourOnly)
     ASSERT_FALSE(appearance.IsNull());
     EXPECT_EQ(appearance.TextureSet().NumberOfTextures(), 0u);
     EXPECT_EQ(temporary.Files(), 0u);
+}
+
+TEST(GLTFModelG_TextureConverterTest, UnsafeTemporaryFolderIsNotUsed)
+{
+    constexpr uid_t OtherUser = 65534;
+    const struct
+    {
+        const char* what;
+        void (*prepare)(const std::string& folder, const std::filesystem::path& elsewhere);
+        bool needsRoot;
+    } cases[] = {
+        {"open to all",
+         [](const std::string& f, const std::filesystem::path&) {
+             mkdir(f.c_str(), 0700);
+             chmod(f.c_str(), 0777);
+         },
+         false},
+        {"a link to a private folder",
+         [](const std::string& f, const std::filesystem::path& e) {
+             mkdir(e.c_str(), 0700);
+             std::filesystem::create_directory_symlink(e, f);
+         },
+         false},
+        {"another user's, open to all",
+         [](const std::string& f, const std::filesystem::path&) {
+             mkdir(f.c_str(), 0777);
+             chmod(f.c_str(), 0777);
+             EXPECT_EQ(chown(f.c_str(), OtherUser, OtherUser), 0);
+         },
+         true},
+    };
+    TestTempDir dir;
+    const std::string path = dir.Write("m.gltf",
+                                       TexturedFile(R"({"pbrMetallicRoughness":{"baseColorTexture":)"
+                                                    R"({"index":1}},"emissiveTexture":{"index":0}})")
+                                           .Text());
+    for (const auto& c : cases) {
+        if (c.needsRoot && geteuid() != 0) {
+            continue;
+        }
+        const TemporaryFolder temporary;
+        const std::string folder = Base_Helper::ORBELTempPath().ToUTF8().Data();
+        c.prepare(folder.substr(0, folder.size() - 1), temporary.Path() / "elsewhere");
+        ReadResult result;
+        Read(path, result);
+        const auto textures = Textures(AppearanceOf(result.model));
+        ASSERT_EQ(textures.size(), 1u) << c.what;
+        EXPECT_EQ(textures[0].FilePath(), Base_UTF16String("textures/wood.png")) << c.what;
+        EXPECT_EQ(temporary.Files(), 0u) << c.what;
+    }
+}
+
+TEST(GLTFModelG_TextureConverterTest, ImageThatCannotBeWrittenInFullAddsNothing)
+{
+    // Under a file size limit, with the signal it raises ignored, a write of the
+    // image's bytes fails outright or part-way.
+    TestTempDir dir;
+    const std::string path = dir.Write("m.gltf",
+                                       TexturedFile(R"({"pbrMetallicRoughness":{"baseColorTexture":)"
+                                                    R"({"index":1}},"emissiveTexture":{"index":2}})")
+                                           .Text());
+    for (const rlim_t limit : {rlim_t(0), rlim_t(JpegBytes.size() / 2), rlim_t(JpegBytes.size() - 1)}) {
+        const TemporaryFolder temporary;
+        const int outcome = RunInChild([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit fileSize = {limit, limit};
+            if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) {
+                return 3;
+            }
+            ReadResult result;
+            Read(path, result);
+            const bool none = Textures(AppearanceOf(result.model)).empty() && temporary.Files() == 0;
+            return none ? 0 : 4;
+        });
+        EXPECT_EQ(outcome, 0) << "limit " << limit;
+        EXPECT_EQ(temporary.Files(), 0u) << "limit " << limit;
+    }
+    // Without the limit both images are written.
+    const TemporaryFolder temporary;
+    ReadResult result;
+    Read(path, result);
+    EXPECT_EQ(Textures(AppearanceOf(result.model)).size(), 2u);
+    EXPECT_EQ(temporary.Files(), 2u);
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace orbel;
 using namespace orbel::internal;
@@ -22,6 +23,16 @@ Node NodeWith(Microsoft::glTF::Quaternion rotation, Microsoft::glTF::Vector3 tra
     node.translation = translation;
     node.scale = scale;
     return node;
+}
+
+// The placement of a chain of nodes given by value.
+Converter::RawTrsf Accumulate(const std::vector<Node>& chain, double scale)
+{
+    std::vector<const Node*> stack;
+    for (const Node& node : chain) {
+        stack.push_back(&node);
+    }
+    return Converter::Accumulate(stack, scale);
 }
 
 bool AllFinite(const Converter::RawTrsf& trsf)
@@ -66,35 +77,38 @@ TEST(GLTFModelG_TransformationConverterTest, Convert)
 
 TEST(GLTFModelG_TransformationConverterTest, AccumulateTable)
 {
-    const Converter::RawTrsf translated = Converter::Accumulate({NodeWith({0, 0, 0, 1}, {1, 2, 3})}, Scale);
+    const Converter::RawTrsf translated = Accumulate({NodeWith({0, 0, 0, 1}, {1, 2, 3})}, Scale);
     EXPECT_DOUBLE_EQ(translated.position[0][3], 1000.0);
     EXPECT_DOUBLE_EQ(translated.position[1][3], 2000.0);
     EXPECT_DOUBLE_EQ(translated.position[2][3], 3000.0);
     ExpectIdentityBlock(translated.normal, "translation");
     EXPECT_DOUBLE_EQ(translated.normal[0][3], 0.0);
 
-    const Converter::RawTrsf scaled = Converter::Accumulate({NodeWith({0, 0, 0, 1}, {0, 0, 0}, {2, 2, 2})}, Scale);
+    const Converter::RawTrsf scaled = Accumulate({NodeWith({0, 0, 0, 1}, {0, 0, 0}, {2, 2, 2})}, Scale);
     EXPECT_DOUBLE_EQ(scaled.position[0][0], 2.0);
     EXPECT_DOUBLE_EQ(scaled.position[2][2], 2.0);
     ExpectIdentityBlock(scaled.normal, "scale");
 
-    const Converter::RawTrsf quarter = Converter::Accumulate({NodeWith({0, 0, 0.70710677f, 0.70710677f})}, Scale);
+    const Converter::RawTrsf quarter = Accumulate({NodeWith({0, 0, 0.70710677f, 0.70710677f})}, Scale);
     EXPECT_NEAR(quarter.normal[0][1], -1.0, 1e-6);
     EXPECT_NEAR(quarter.normal[1][0], 1.0, 1e-6);
     EXPECT_NEAR(quarter.position[0][1], -1.0, 1e-6);
 
     // A parent translated by 1 m with a child scaled by 2: glTF (1, 0, 0) lands at 3000.
     const Converter::RawTrsf chain =
-        Converter::Accumulate({NodeWith({0, 0, 0, 1}, {1, 0, 0}), NodeWith({0, 0, 0, 1}, {0, 0, 0}, {2, 2, 2})}, Scale);
+        Accumulate({NodeWith({0, 0, 0, 1}, {1, 0, 0}), NodeWith({0, 0, 0, 1}, {0, 0, 0}, {2, 2, 2})}, Scale);
     EXPECT_DOUBLE_EQ(chain.position[0][0] * 1.0 * Scale + chain.position[0][3], 3000.0);
 
     Node both;
     both.matrix.values[0] = 3.0f;
     both.translation = {5, 0, 0};
-    const Converter::RawTrsf matrix = Converter::Accumulate({both}, Scale);
+    const Converter::RawTrsf matrix = Accumulate({both}, Scale);
     EXPECT_DOUBLE_EQ(matrix.position[0][0], 3.0);
     EXPECT_DOUBLE_EQ(matrix.position[0][3], 0.0);
-    EXPECT_DOUBLE_EQ(matrix.normal[0][0], 3.0);
+    // Normals take the inverse transpose: stretched along x, they turn toward the other axes.
+    EXPECT_GT(matrix.normal[0][0], 0.0);
+    EXPECT_NEAR(3.0 * matrix.normal[0][0], matrix.normal[1][1], 1e-12);
+    EXPECT_NEAR(matrix.normal[1][1], matrix.normal[2][2], 1e-12);
 }
 
 TEST(GLTFModelG_TransformationConverterTest, RotationsThatWouldGiveNaN)
@@ -106,21 +120,20 @@ TEST(GLTFModelG_TransformationConverterTest, RotationsThatWouldGiveNaN)
         {nan, 0, 0, 0.5f}, {0, 0, 0, nan},  {inf, 0, 0, 0}, {1e-30f, 0, 0, 0.9999999f},
     };
     for (const auto& rotation : cases) {
-        const Converter::RawTrsf trsf = Converter::Accumulate({NodeWith(rotation, {1, 2, 3})}, Scale);
+        const Converter::RawTrsf trsf = Accumulate({NodeWith(rotation, {1, 2, 3})}, Scale);
         EXPECT_TRUE(AllFinite(trsf)) << rotation.x << " " << rotation.w;
         EXPECT_DOUBLE_EQ(trsf.position[1][3], 2000.0);
     }
-    const Converter::RawTrsf full = Converter::Accumulate({NodeWith({0, 0, 0, -1})}, Scale);
+    const Converter::RawTrsf full = Accumulate({NodeWith({0, 0, 0, -1})}, Scale);
     ExpectIdentityBlock(full.normal, "w = -1");
 }
 
 TEST(GLTFModelG_TransformationConverterTest, Mirroring)
 {
-    EXPECT_FALSE(Converter::IsMirroring(Converter::Accumulate({Node()}, Scale).position));
-    EXPECT_TRUE(
-        Converter::IsMirroring(Converter::Accumulate({NodeWith({0, 0, 0, 1}, {0, 0, 0}, {-1, 1, 1})}, Scale).position));
+    EXPECT_FALSE(Converter::IsMirroring(Accumulate({Node()}, Scale).position));
+    EXPECT_TRUE(Converter::IsMirroring(Accumulate({NodeWith({0, 0, 0, 1}, {0, 0, 0}, {-1, 1, 1})}, Scale).position));
     Node mirrored;
     mirrored.matrix.values[5] = -1.0f;
-    EXPECT_TRUE(Converter::IsMirroring(Converter::Accumulate({mirrored}, Scale).position));
-    EXPECT_FALSE(Converter::IsMirroring(Converter::Accumulate({mirrored, mirrored}, Scale).position));
+    EXPECT_TRUE(Converter::IsMirroring(Accumulate({mirrored}, Scale).position));
+    EXPECT_FALSE(Converter::IsMirroring(Accumulate({mirrored, mirrored}, Scale).position));
 }

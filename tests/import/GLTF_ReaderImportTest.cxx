@@ -1,4 +1,5 @@
 #include "ImportTestSupport.hxx"
+#include "TestLogCapture.hxx"
 
 #include "GLTF_ReaderImpl.hxx"
 
@@ -232,4 +233,64 @@ TEST(GLTF_ReaderTest, MalformedBase64UsedByDracoThrows)
     GLTF_Reader reader;
     EXPECT_THROW(reader.ReadFile(Base_UTF16String(dir.Write("d.gltf", file.Text()).c_str())),
                  boost::archive::iterators::dataflow_exception);
+}
+
+TEST(GLTF_ReaderTest, ProvidersOfOnePartShareOnePlacement)
+{
+    // Two parts of forty primitives each: the parse state is held by the reader and
+    // once per part, not once per provider.
+    constexpr int Primitives = 40;
+    TestGltfJson file = MeshFile({{0, 0, 0, 1, 0, 0, 0, 1, 0}}, R"([{"children":[1,2]},{"mesh":0},{"mesh":0}])");
+    std::string primitives = R"({"attributes":{"POSITION":0}})";
+    for (int i = 1; i < Primitives; ++i) {
+        primitives += R"(,{"attributes":{"POSITION":0}})";
+    }
+    file.meshes = R"([{"primitives":[)" + primitives + "]}]";
+    TestTempDir dir;
+    GLTF_ReaderImpl reader;
+    ASSERT_TRUE(reader.ReadFile(Base_UTF16String(dir.Write("m.gltf", file.Text()).c_str())));
+    ModelData_Model model;
+    ASSERT_TRUE(reader.Transfer(model));
+    EXPECT_EQ(reader.context->state.use_count(), 1 + 2);
+    EXPECT_EQ(Sets(model).size(), size_t(2 * Primitives));
+}
+
+TEST(GLTF_ReaderTest, RefusalsAreLoggedWithTheirReason)
+{
+    const auto requiring = [](const std::string& extension) {
+        std::string text = MeshFile({{0, 0, 0, 1, 0, 0, 0, 1, 0}}).Text();
+        text.insert(text.size() - 1,
+                    R"(,"extensionsUsed":[")" + extension + R"("],"extensionsRequired":[")" + extension + R"("])");
+        return text;
+    };
+    const struct
+    {
+        const char* what;
+        std::string text;
+        bool read;
+        const char* reason;
+    } cases[] = {
+        {"meshopt (EXT)", requiring("EXT_meshopt_compression"), false, "EXT_meshopt_compression"},
+        {"meshopt (KHR)", requiring("KHR_meshopt_compression"), false, "KHR_meshopt_compression"},
+        {"GPU instancing", requiring("EXT_mesh_gpu_instancing"), false, "EXT_mesh_gpu_instancing"},
+        {"Draco", requiring("KHR_draco_mesh_compression"), true, nullptr},
+        {"quantization", requiring("KHR_mesh_quantization"), true, nullptr},
+        {"a material extension", requiring("KHR_materials_unlit"), true, nullptr},
+        {"a schema violation", R"({"asset":{"version":"2.0"},"nodes":[{"mesh":-1}]})", false, "mesh"},
+        {"not JSON", "{\"asset\":", false, ""},
+    };
+    for (const auto& c : cases) {
+        TestTempDir dir;
+        const TestLogCapture log;
+        GLTF_Reader reader;
+        EXPECT_EQ(reader.ReadFile(Base_UTF16String(dir.Write("m.gltf", c.text).c_str())), c.read) << c.what;
+        if (c.read) {
+            EXPECT_TRUE(log.entries.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(log.entries.size(), 1u) << c.what;
+        EXPECT_EQ(log.entries[0].level, Base_Logger::Warning) << c.what;
+        EXPECT_FALSE(log.entries[0].message.empty()) << c.what;
+        EXPECT_NE(log.entries[0].message.find(c.reason), std::string::npos) << c.what << ": " << log.entries[0].message;
+    }
 }

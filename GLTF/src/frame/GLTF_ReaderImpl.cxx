@@ -27,7 +27,6 @@ bool GLTF_ReaderImpl::ReadFile(const Base_UTF16String& path)
     Base_AnalyticsCollector& collector = Base_AnalyticsCollector::GlobalInstance();
     collector.AddParam(AnalyticsToken(), Base_CoreString("format"), "gltf");
     collector.AddReaderParameters(AnalyticsToken(), parameters);
-    Base_Helper::FileDir(path, folder);
     GLTFRM_Parser parser;
     return parser.Parse(path, *context);
 }
@@ -36,8 +35,7 @@ bool GLTF_ReaderImpl::Transfer(ModelData_Model& model)
 {
     const std::shared_ptr<const GLTFBase_ParseState> state = context->state;
     {
-        GLTFModelG_ProductStructureConverter converter(state, MissingFiles(), model, folder,
-                                                       GLTFBase_Constants::LengthFactor);
+        GLTFModelG_ProductStructureConverter converter(state, model, GLTFBase_Constants::LengthFactor);
         const Microsoft::glTF::Document& document = state->document;
         const Microsoft::glTF::Scene& scene = document.scenes.Get(0);
         for (const std::string& nodeId : scene.nodes) {

@@ -34,7 +34,6 @@ public:
 
     GLTF_ReaderParameters parameters;
     std::shared_ptr<GLTFBase_ReaderContext> context;
-    Base_UTF16String folder;
 };
 
 }

@@ -27,10 +27,10 @@ using Matrix = GLTFModelG_TransformationConverter::RawTrsf::Matrix;
 template <class T>
 using CoreVector = std::vector<T, Base_Allocator<T>>;
 
-const std::string PositionSemantic = "POSITION";
-const std::string NormalSemantic = "NORMAL";
-const std::string ColorSemantic = "COLOR_0";
-const std::string TexCoordSemantic = "TEXCOORD_0";
+const std::string PositionSemantic = AttributeSemantics::Position;
+const std::string NormalSemantic = AttributeSemantics::Normal;
+const std::string ColorSemantic = AttributeSemantics::Color0;
+const std::string TexCoordSemantic = AttributeSemantics::TexCoord0;
 
 constexpr size_t PointComponents = 3;
 constexpr size_t UVComponents = 2;
@@ -90,10 +90,46 @@ bool FloatIndicesToIntegers(const std::vector<float>& stored, std::vector<int32_
     return true;
 }
 
+// Moves the read values into an empty list instead of copying them.
 template <class T>
-void IntegersToIndices(const std::vector<T>& stored, std::vector<int32_t>& indices)
+void AppendTo(std::vector<T>&& read, std::vector<T>& list)
 {
-    indices.assign(stored.begin(), stored.end());
+    if (list.empty()) {
+        list = std::move(read);
+    } else {
+        list.insert(list.end(), read.begin(), read.end());
+    }
+}
+
+// Reads the accessor's values as stored, with the element type its component type
+// names, and hands them to `use`, whose result is returned. Any failure, a
+// zero-filled read past the parse's budget included, is false.
+template <class Use>
+bool ReadStoredValues(const GLTFBase_ParseState& state, const Accessor& accessor, Use use)
+{
+    if (!state.resourceReader || !state.zeroFillBudget.Take(accessor)) {
+        return false;
+    }
+    try {
+        const GLTFResourceReader& reader = *state.resourceReader;
+        const Document& document = state.document;
+        switch (accessor.componentType) {
+        case ComponentType::Byte:
+            return use(reader.ReadBinaryData<int8_t>(document, accessor));
+        case ComponentType::UnsignedByte:
+            return use(reader.ReadBinaryData<uint8_t>(document, accessor));
+        case ComponentType::Short:
+            return use(reader.ReadBinaryData<int16_t>(document, accessor));
+        case ComponentType::UnsignedShort:
+            return use(reader.ReadBinaryData<uint16_t>(document, accessor));
+        case ComponentType::UnsignedInt:
+            return use(reader.ReadBinaryData<uint32_t>(document, accessor));
+        default:
+            return use(reader.ReadBinaryData<float>(document, accessor));
+        }
+    } catch (...) {
+        return false;
+    }
 }
 
 bool AllBelow(const std::vector<int32_t>& indices, size_t count)
@@ -114,6 +150,8 @@ ModelData_Point TransformedPoint(const float* xyz, const Matrix m, double scale)
     return ModelData_Point(p[0], p[1], p[2]);
 }
 
+// Unit length again after the normal matrix; a normal without direction (zero or
+// not finite) stays as it came out.
 ModelData_BaseVector<float> TransformedNormal(const float* xyz, const Matrix n)
 {
     float v[PointComponents];
@@ -124,6 +162,12 @@ ModelData_BaseVector<float> TransformedNormal(const float* xyz, const Matrix n)
         sum = static_cast<float>(sum + static_cast<double>(xyz[2]) * n[r][2]);
         sum = static_cast<float>(sum + n[r][3]);
         v[r] = sum;
+    }
+    const double length = std::sqrt(double(v[0]) * v[0] + double(v[1]) * v[1] + double(v[2]) * v[2]);
+    if (length > 0.0 && std::isfinite(length)) {
+        for (float& component : v) {
+            component = static_cast<float>(component / length);
+        }
     }
     return ModelData_BaseVector<float>(v[0], v[1], v[2]);
 }
@@ -395,12 +439,12 @@ bool GLTFGGeom_MeshConverter::ReadPolyLines(const MeshPrimitive& primitive, cons
     for (size_t i = 0; i < vertexCount; ++i) {
         vertices.push_back(TransformedPoint(&values[PointComponents * i], trsf.position, scale));
     }
-    // Indexed lines are resolved through their indices; unreadable indices leave
-    // the stored order.
+    // Indexed lines are resolved through their indices; unreadable indices, and an
+    // id that names no accessor, leave the stored order.
     std::vector<int32_t> order;
-    if (!primitive.indicesAccessorId.empty()) {
-        const Accessor& accessor = myState.document.accessors.Get(primitive.indicesAccessorId);
-        if (!ReadIndices(accessor, order) || !AllBelow(order, vertexCount)) {
+    const auto& accessors = myState.document.accessors;
+    if (accessors.Has(primitive.indicesAccessorId)) {
+        if (!ReadIndices(accessors.Get(primitive.indicesAccessorId), order) || !AllBelow(order, vertexCount)) {
             order.clear();
         }
     }
@@ -457,85 +501,33 @@ void GLTFGGeom_MeshConverter::ApplyMaterial(const MeshPrimitive& primitive, bool
 
 bool GLTFGGeom_MeshConverter::ReadIndices(const Accessor& accessor, std::vector<int32_t>& indices) const
 {
-    if (!myState.resourceReader) {
-        return false;
-    }
-    try {
-        std::vector<int32_t> read;
-        const GLTFResourceReader& reader = *myState.resourceReader;
-        const Document& document = myState.document;
-        switch (accessor.componentType) {
-        case ComponentType::Byte:
-            IntegersToIndices(reader.ReadBinaryData<int8_t>(document, accessor), read);
-            break;
-        case ComponentType::UnsignedByte:
-            IntegersToIndices(reader.ReadBinaryData<uint8_t>(document, accessor), read);
-            break;
-        case ComponentType::Short:
-            IntegersToIndices(reader.ReadBinaryData<int16_t>(document, accessor), read);
-            break;
-        case ComponentType::UnsignedShort:
-            IntegersToIndices(reader.ReadBinaryData<uint16_t>(document, accessor), read);
-            break;
-        case ComponentType::UnsignedInt:
-            IntegersToIndices(reader.ReadBinaryData<uint32_t>(document, accessor), read);
-            break;
-        default:
-            if (!FloatIndicesToIntegers(reader.ReadBinaryData<float>(document, accessor), read)) {
+    return ReadStoredValues(myState, accessor, [&indices](auto&& stored) {
+        using Stored = typename std::decay_t<decltype(stored)>::value_type;
+        if constexpr (std::is_same_v<Stored, float>) {
+            std::vector<int32_t> read;
+            if (!FloatIndicesToIntegers(stored, read)) {
                 return false;
             }
-            break;
-        }
-        if (indices.empty()) {
-            indices = std::move(read);
+            AppendTo(std::move(read), indices);
         } else {
-            indices.insert(indices.end(), read.begin(), read.end());
+            indices.insert(indices.end(), stored.begin(), stored.end());
         }
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool GLTFGGeom_MeshConverter::ReadAccessorAsFloats(const Accessor& accessor, std::vector<float>& values) const
 {
-    if (!myState.resourceReader) {
-        return false;
-    }
-    try {
-        std::vector<float> read;
-        const GLTFResourceReader& reader = *myState.resourceReader;
-        const Document& document = myState.document;
-        const bool normalized = accessor.normalized;
-        switch (accessor.componentType) {
-        case ComponentType::Byte:
-            AppendAsFloats(reader.ReadBinaryData<int8_t>(document, accessor), normalized, read);
-            break;
-        case ComponentType::UnsignedByte:
-            AppendAsFloats(reader.ReadBinaryData<uint8_t>(document, accessor), normalized, read);
-            break;
-        case ComponentType::Short:
-            AppendAsFloats(reader.ReadBinaryData<int16_t>(document, accessor), normalized, read);
-            break;
-        case ComponentType::UnsignedShort:
-            AppendAsFloats(reader.ReadBinaryData<uint16_t>(document, accessor), normalized, read);
-            break;
-        case ComponentType::UnsignedInt:
-            AppendAsFloats(reader.ReadBinaryData<uint32_t>(document, accessor), normalized, read);
-            break;
-        default:
-            read = reader.ReadBinaryData<float>(document, accessor);
-            break;
-        }
-        if (values.empty()) {
-            values = std::move(read);
+    const bool normalized = accessor.normalized;
+    return ReadStoredValues(myState, accessor, [&values, normalized](auto&& stored) {
+        using Stored = typename std::decay_t<decltype(stored)>::value_type;
+        if constexpr (std::is_same_v<Stored, float>) {
+            AppendTo(std::move(stored), values);
         } else {
-            values.insert(values.end(), read.begin(), read.end());
+            AppendAsFloats(stored, normalized, values);
         }
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool GLTFGGeom_MeshConverter::ReadAttribute(const MeshPrimitive& primitive, const std::string& semantic,

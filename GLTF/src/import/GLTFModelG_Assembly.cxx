@@ -4,7 +4,7 @@ namespace orbel {
 namespace internal {
 
 GLTFModelG_Assembly::GLTFModelG_Assembly(const Microsoft::glTF::Node& gltfNode)
-    : GLTFModelG_BaseEntity(gltfNode.id)
+    : GLTFModelG_BaseEntity(gltfNode, gltfNode.id)
 { }
 
 }

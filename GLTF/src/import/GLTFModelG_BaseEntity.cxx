@@ -3,8 +3,9 @@
 namespace orbel {
 namespace internal {
 
-GLTFModelG_BaseEntity::GLTFModelG_BaseEntity(const std::string& entityId)
+GLTFModelG_BaseEntity::GLTFModelG_BaseEntity(const Microsoft::glTF::Node& gltfNode, const std::string& entityId)
     : id(CText(entityId))
+    , node(&gltfNode)
 { }
 
 GLTFModelG_BaseEntity::~GLTFModelG_BaseEntity() = default;

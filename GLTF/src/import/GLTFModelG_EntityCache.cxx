@@ -14,6 +14,8 @@ constexpr size_t InitialBucketCount = 8;
 constexpr float MaxLoadFactor = 1.0f;
 constexpr char AssemblyTag = 'A';
 constexpr char PartTag = 'P';
+// An instance, an assembly and a part.
+constexpr size_t EntitiesPerNode = 3;
 
 // The classic 64-bit hash_combine folded over the bytes of the text and a tag.
 uint64_t TextHash(const std::string& text, char tag)
@@ -46,6 +48,11 @@ GLTFModelG_EntityCache::GLTFModelG_EntityCache(GLTFModelG_ProductStructureConver
     myTargets.max_load_factor(MaxLoadFactor);
 }
 
+void GLTFModelG_EntityCache::Reserve(size_t nodeCount)
+{
+    myTargets.reserve(nodeCount * EntitiesPerNode);
+}
+
 uint64_t GLTFModelG_EntityCache::KeyOf(const GLTFModelG_BaseEntity& entity)
 {
     if (dynamic_cast<const GLTFModelG_Assembly*>(&entity)) {
@@ -54,8 +61,8 @@ uint64_t GLTFModelG_EntityCache::KeyOf(const GLTFModelG_BaseEntity& entity)
     if (const auto* part = dynamic_cast<const GLTFModelG_Part*>(&entity)) {
         return TextHash(part->nodeId, PartTag);
     }
-    if (const auto* instance = dynamic_cast<const GLTFModelG_Instance*>(&entity)) {
-        return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(instance->node));
+    if (dynamic_cast<const GLTFModelG_Instance*>(&entity)) {
+        return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(entity.node));
     }
     return 0;
 }
@@ -63,15 +70,14 @@ uint64_t GLTFModelG_EntityCache::KeyOf(const GLTFModelG_BaseEntity& entity)
 template <class Make>
 bool GLTFModelG_EntityCache::Find(const GLTFModelG_BaseEntity& entity, Make make, Target& target)
 {
-    const uint64_t key = KeyOf(entity);
-    const auto found = myTargets.find(key);
-    if (found != myTargets.end()) {
-        target = found->second;
-        return false;
+    // One hash lookup whether the entity is new or not; a throwing make leaves a
+    // null entry, which dies with the failed transfer.
+    const auto [entry, isNew] = myTargets.try_emplace(KeyOf(entity));
+    if (isNew) {
+        entry->second = make();
     }
-    target = make();
-    myTargets.emplace(key, target);
-    return true;
+    target = entry->second;
+    return isNew;
 }
 
 bool GLTFModelG_EntityCache::EnterInstance(const GLTFModelG_Instance& entity)
@@ -79,10 +85,11 @@ bool GLTFModelG_EntityCache::EnterInstance(const GLTFModelG_Instance& entity)
     Target target;
     const bool isNew = Find(
         entity, [&] { return myConverter.MakeInstanceTarget(entity); }, target);
-    if (!target.IsNull()) {
-        myConverter.Builder().VisitEnterInstance(target, isNew);
+    if (target.IsNull()) {
+        return false;
     }
-    return isNew;
+    myConverter.Builder().VisitEnterInstance(target, isNew);
+    return true;
 }
 
 bool GLTFModelG_EntityCache::EnterAssembly(const GLTFModelG_Assembly& entity)
@@ -90,10 +97,11 @@ bool GLTFModelG_EntityCache::EnterAssembly(const GLTFModelG_Assembly& entity)
     Target target;
     const bool isNew = Find(
         entity, [&] { return myConverter.MakeAssemblyTarget(entity); }, target);
-    if (!target.IsNull()) {
-        myConverter.Builder().VisitEnterAssembly(target, isNew);
+    if (target.IsNull()) {
+        return false;
     }
-    return isNew;
+    myConverter.Builder().VisitEnterAssembly(target, isNew);
+    return true;
 }
 
 bool GLTFModelG_EntityCache::EnterPart(const GLTFModelG_Part& entity)
@@ -101,17 +109,12 @@ bool GLTFModelG_EntityCache::EnterPart(const GLTFModelG_Part& entity)
     Target target;
     const bool isNew = Find(
         entity, [&] { return myConverter.MakePartTarget(entity); }, target);
-    if (!target.IsNull()) {
-        myConverter.Builder().VisitEnterPart(target, isNew);
-        myConverter.Builder().VisitLeavePart();
+    if (target.IsNull()) {
+        return false;
     }
-    return isNew;
-}
-
-bool GLTFModelG_EntityCache::HasTarget(const GLTFModelG_BaseEntity& entity) const
-{
-    const auto found = myTargets.find(KeyOf(entity));
-    return found != myTargets.end() && !found->second.IsNull();
+    myConverter.Builder().VisitEnterPart(target, isNew);
+    myConverter.Builder().VisitLeavePart();
+    return true;
 }
 
 }

@@ -26,14 +26,16 @@ class GLTFModelG_EntityCache
 public:
     explicit GLTFModelG_EntityCache(GLTFModelG_ProductStructureConverter& converter);
 
-    // Each enters the entity's target, made on first sight, and is true when the
-    // entity was not yet cached. A part is left again at once.
+    // Room for the entities of that many nodes, so a large scene is not rehashed
+    // as it grows.
+    void Reserve(size_t nodeCount);
+
+    // Each enters the entity's target, made on first sight (the builder learns
+    // whether it is new), and is true when there is a target, so that the caller
+    // knows what to leave. A part is left again at once.
     bool EnterInstance(const GLTFModelG_Instance& entity);
     bool EnterAssembly(const GLTFModelG_Assembly& entity);
     bool EnterPart(const GLTFModelG_Part& entity);
-
-    // The entity is cached with a target that is not null.
-    bool HasTarget(const GLTFModelG_BaseEntity& entity) const;
 
     static uint64_t KeyOf(const GLTFModelG_BaseEntity& entity);
 
@@ -48,6 +50,7 @@ private:
     using Map = std::unordered_map<uint64_t, Target, KeyHash, std::equal_to<uint64_t>,
                                    NCollection_StdAllocator<std::pair<const uint64_t, Target>>>;
 
+    // The cached target, made on a miss; true on a miss.
     template <class Make>
     bool Find(const GLTFModelG_BaseEntity& entity, Make make, Target& target);
 

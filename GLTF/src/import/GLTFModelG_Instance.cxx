@@ -4,8 +4,7 @@ namespace orbel {
 namespace internal {
 
 GLTFModelG_Instance::GLTFModelG_Instance(const Microsoft::glTF::Node& gltfNode)
-    : GLTFModelG_BaseEntity(gltfNode.id)
-    , node(&gltfNode)
+    : GLTFModelG_BaseEntity(gltfNode, gltfNode.id)
 { }
 
 }

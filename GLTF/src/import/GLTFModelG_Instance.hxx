@@ -13,8 +13,6 @@ class GLTFModelG_Instance : public GLTFModelG_BaseEntity
 {
 public:
     explicit GLTFModelG_Instance(const Microsoft::glTF::Node& node);
-
-    const Microsoft::glTF::Node* node;
 };
 
 }

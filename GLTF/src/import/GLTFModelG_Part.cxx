@@ -4,7 +4,7 @@ namespace orbel {
 namespace internal {
 
 GLTFModelG_Part::GLTFModelG_Part(const Microsoft::glTF::Node& gltfNode)
-    : GLTFModelG_BaseEntity(gltfNode.meshId)
+    : GLTFModelG_BaseEntity(gltfNode, gltfNode.meshId)
     , nodeId(CText(gltfNode.id))
 { }
 

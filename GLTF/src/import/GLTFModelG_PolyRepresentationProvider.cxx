@@ -6,19 +6,16 @@ namespace orbel {
 namespace internal {
 
 GLTFModelG_PolyRepresentationProvider::GLTFModelG_PolyRepresentationProvider(
-    std::shared_ptr<const GLTFBase_ParseState> state, const Microsoft::glTF::MeshPrimitive& primitive,
-    Base_UTF16String meshName, const GLTFModelG_TransformationConverter::RawTrsf& trsf, double lengthScale)
-    : myState(std::move(state))
+    std::shared_ptr<const GLTFModelG_PartContext> part, const Microsoft::glTF::MeshPrimitive& primitive)
+    : myPart(std::move(part))
     , myPrimitive(primitive)
-    , myMeshName(std::move(meshName))
-    , myTrsf(trsf)
-    , myLengthScale(lengthScale)
 { }
 
 void GLTFModelG_PolyRepresentationProvider::Produce(ModelData_PolyRepresentation& representation)
 {
-    const GLTFGGeom_MeshConverter converter(*myState);
-    const ModelData_PolyVertexSet set = converter.Convert(myPrimitive, myMeshName, myTrsf, myLengthScale);
+    const GLTFGGeom_MeshConverter converter(*myPart->state);
+    const ModelData_PolyVertexSet set =
+        converter.Convert(myPrimitive, myPart->meshName, myPart->trsf, myPart->lengthScale);
     if (!set.IsEmpty()) {
         representation.Add(set);
     }

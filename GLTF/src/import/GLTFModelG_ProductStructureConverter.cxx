@@ -1,12 +1,10 @@
 #include "GLTFModelG_ProductStructureConverter.hxx"
 
-#include "GLTFBase_Constants.hxx"
 #include "GLTFModelG_PolyRepresentationProvider.hxx"
 #include "GLTFModelG_PropertyTableConverter.hxx"
 #include "GLTFModelG_TransformationConverter.hxx"
 
 #include "Base_Allocator.hxx"
-#include "Base_FileSystemHelper.hxx"
 #include "ModelData_PolyRepresentation.hxx"
 #include "ModelData_PropertyTable.hxx"
 
@@ -30,18 +28,6 @@ bool HasNoPlacement(const Node& node)
         node.translation == Vector3{0.0f, 0.0f, 0.0f} && node.matrix == Matrix4();
 }
 
-// Only the placements of the nodes on the path are read from the stack. A node met
-// through many paths is pushed each time, so its name, extras and children stay out.
-Node Placement(const Node& node)
-{
-    Node placement;
-    placement.matrix = node.matrix;
-    placement.rotation = node.rotation;
-    placement.scale = node.scale;
-    placement.translation = node.translation;
-    return placement;
-}
-
 // The conditions under which a child makes a part or an assembly of its own.
 bool MakesElement(const Node& child)
 {
@@ -51,51 +37,57 @@ bool MakesElement(const Node& child)
 }
 
 GLTFModelG_ProductStructureConverter::GLTFModelG_ProductStructureConverter(
-    const std::shared_ptr<const GLTFBase_ParseState>& state, const Base_MissingFilesMap& missingFiles,
-    ModelData_Model& model, Base_UTF16String folder, double lengthScale)
+    const std::shared_ptr<const GLTFBase_ParseState>& state, ModelData_Model& model, double lengthScale)
     : myState(state)
-    , myMissingFiles(missingFiles)
     , myBuilder(model)
-    , myFolder(std::move(folder))
     , myLengthScale(lengthScale)
     , myCache(*this)
-{ }
-
-void GLTFModelG_ProductStructureConverter::CheckWalkLimits(const Node& node)
+    , myMarks(state->document.nodes.Size(), 0)
 {
-    if (myPath.count(&node) != 0) {
+    myCache.Reserve(myMarks.size());
+}
+
+void GLTFModelG_ProductStructureConverter::ConvertNode(const Node& node)
+{
+    ConvertNodeAt(myState->document.nodes.GetIndex(node.id));
+}
+
+void GLTFModelG_ProductStructureConverter::CheckWalkLimits(size_t index)
+{
+    const Node& node = myState->document.nodes.Get(index);
+    if (myMarks[index] & OnPath) {
         throw GLTFException("Node " + node.id + " is its own descendant");
     }
     if (myNodeStack.size() >= MaxNodeDepth) {
         throw GLTFException("Node chain deeper than " + std::to_string(MaxNodeDepth) + " nodes");
     }
-    if (++myVisits > MaxNodeVisits) {
-        throw GLTFException("Node graph needs more than " + std::to_string(MaxNodeVisits) + " node visits");
+    if ((myMarks[index] & Met) && ++myRevisits > MaxNodeRevisits) {
+        throw GLTFException("Node graph needs more than " + std::to_string(MaxNodeRevisits) +
+                            " visits of nodes met before");
     }
 }
 
-void GLTFModelG_ProductStructureConverter::ConvertNode(const Node& node)
+void GLTFModelG_ProductStructureConverter::ConvertNodeAt(size_t index)
 {
-    CheckWalkLimits(node);
-    myNodeStack.push_back(Placement(node));
-    myPath.insert(&node);
+    CheckWalkLimits(index);
+    const Microsoft::glTF::IndexedContainer<const Node>& nodes = myState->document.nodes;
+    const Node& node = nodes.Get(index);
+    myNodeStack.push_back(&node);
+    myMarks[index] |= OnPath | Met;
 
-    const GLTFModelG_Instance instance(node);
-    const GLTFModelG_Assembly assembly(node);
-    const GLTFModelG_Part part(node);
-    myCache.EnterInstance(instance);
-    myCache.EnterAssembly(assembly);
-    myCache.EnterPart(part);
+    const bool hasInstance = myCache.EnterInstance(GLTFModelG_Instance(node));
+    const bool hasAssembly = myCache.EnterAssembly(GLTFModelG_Assembly(node));
+    myCache.EnterPart(GLTFModelG_Part(node));
     for (const std::string& childId : node.children) {
-        ConvertNode(myState->document.nodes.Get(childId));
+        ConvertNodeAt(nodes.GetIndex(childId));
     }
-    if (myCache.HasTarget(assembly)) {
+    if (hasAssembly) {
         myBuilder.VisitLeaveAssembly();
     }
 
-    myPath.erase(&node);
+    myMarks[index] &= static_cast<uint8_t>(~OnPath);
     myNodeStack.pop_back();
-    if (myCache.HasTarget(instance)) {
+    if (hasInstance) {
         myBuilder.VisitLeaveInstance();
     }
 }
@@ -104,7 +96,7 @@ opencascade::handle<ModelData_ElementTarget>
 GLTFModelG_ProductStructureConverter::MakeInstanceTarget(const GLTFModelG_Instance& entity)
 {
     const Document& document = myState->document;
-    const Node& node = document.nodes.Get(entity.id);
+    const Node& node = *entity.node;
     bool needed = !node.meshId.empty();
     for (size_t i = 0; !needed && i < node.children.size(); ++i) {
         needed = MakesElement(document.nodes.Get(node.children[i]));
@@ -122,7 +114,7 @@ GLTFModelG_ProductStructureConverter::MakeInstanceTarget(const GLTFModelG_Instan
 opencascade::handle<ModelData_ElementTarget>
 GLTFModelG_ProductStructureConverter::MakeAssemblyTarget(const GLTFModelG_Assembly& entity)
 {
-    const Node& node = myState->document.nodes.Get(entity.id);
+    const Node& node = *entity.node;
     if (node.children.empty() || (node.children.size() == 1 && node.meshId.empty() && node.name.empty())) {
         return nullptr;
     }
@@ -137,49 +129,22 @@ GLTFModelG_ProductStructureConverter::MakePartTarget(const GLTFModelG_Part& enti
     if (entity.id.empty()) {
         return nullptr;
     }
-    const Node& node = myState->document.nodes.Get(entity.nodeId);
+    const Node& node = *entity.node;
     opencascade::handle<ModelData_ElementTarget> target = myBuilder.CreatePart(BuilderName(node.name));
     ModelData_Part part = target->Part();
     const Mesh& mesh = myState->document.meshes.Get(entity.id);
-    const Base_UTF16String meshName(BuilderName(mesh.name));
 
     ModelData_PolyRepresentation representation;
-    const auto trsf = GLTFModelG_TransformationConverter::Accumulate(myNodeStack, myLengthScale);
+    const auto context = std::allocate_shared<GLTFModelG_PartContext>(
+        Base_Allocator<GLTFModelG_PartContext>(), myState, Base_UTF16String(BuilderName(mesh.name)),
+        GLTFModelG_TransformationConverter::Accumulate(myNodeStack, myLengthScale), myLengthScale);
     for (const MeshPrimitive& primitive : mesh.primitives) {
-        CheckMissingBuffers(primitive, part);
         representation.AddProvider(std::allocate_shared<GLTFModelG_PolyRepresentationProvider>(
-            Base_Allocator<GLTFModelG_PolyRepresentationProvider>(), myState, primitive, meshName, trsf,
-            myLengthScale));
+            Base_Allocator<GLTFModelG_PolyRepresentationProvider>(), context, primitive));
     }
     part.AddRepresentation(representation);
     AddExtras(node.extras, part);
     return target;
-}
-
-// Buffers named by a file are recorded when the file is not there. Parsing makes
-// every buffer inline, so this only finds buffers that were never read.
-void GLTFModelG_ProductStructureConverter::CheckMissingBuffers(const MeshPrimitive& primitive,
-                                                               const ModelData_Part& part)
-{
-    const auto position = primitive.attributes.find("POSITION");
-    if (position == primitive.attributes.end()) {
-        return;
-    }
-    const Document& document = myState->document;
-    const Accessor& accessor = document.accessors.Get(position->second);
-    if (accessor.bufferViewId.empty()) {
-        return;
-    }
-    const Buffer& buffer = document.buffers.Get(document.bufferViews.Get(accessor.bufferViewId).bufferId);
-    if (buffer.uri.empty() || buffer.uri.find(GLTFBase_Constants::DataUriScheme) != std::string::npos) {
-        return;
-    }
-    const Base_UTF16String path = myFolder + Base_UTF16String("/") + Base_UTF16String(buffer.uri.c_str());
-    if (!Base_FileSystemHelper::FileExists(path)) {
-        Base_MissingFilesMap::mapped_type paths;
-        paths.push_back(path);
-        myMissingFiles.emplace(part, std::move(paths));
-    }
 }
 
 void GLTFModelG_ProductStructureConverter::AddExtras(const std::string& extras,

@@ -4,13 +4,11 @@
 #include "GLTFBase_ParseState.hxx"
 #include "GLTFModelG_EntityCache.hxx"
 
-#include "Base_Reader_Private.hxx"
-#include "Base_UTF16String.hxx"
 #include "ModelData_Model.hxx"
 #include "ModelG_ModelBuilder.hxx"
 
+#include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 namespace orbel {
@@ -23,17 +21,17 @@ class GLTFModelG_ProductStructureConverter
 public:
     // Deeper node chains are refused.
     static constexpr size_t MaxNodeDepth = 1000;
-    // Node visits of one transfer, against graphs whose shared nodes would make
-    // the walk exponential.
-    static constexpr size_t MaxNodeVisits = 1000000;
+    // Visits of nodes already met in one transfer, against graphs whose shared
+    // nodes would make the walk exponential. First visits are not counted, so a
+    // tree of any size is read.
+    static constexpr size_t MaxNodeRevisits = 1000000;
 
     GLTFModelG_ProductStructureConverter(const std::shared_ptr<const GLTFBase_ParseState>& state,
-                                         const Base_MissingFilesMap& missingFiles, ModelData_Model& model,
-                                         Base_UTF16String folder, double lengthScale);
+                                         ModelData_Model& model, double lengthScale);
 
     // Converts a node of the document with its subtree. A cycle, a chain deeper
-    // than MaxNodeDepth or more than MaxNodeVisits visits throw GLTFException;
-    // what was added before stays in the model.
+    // than MaxNodeDepth or more than MaxNodeRevisits visits of nodes met before
+    // throw GLTFException; what was added before stays in the model.
     void ConvertNode(const Microsoft::glTF::Node& node);
 
     // Null when the entity makes no element.
@@ -44,19 +42,25 @@ public:
     ModelG_ModelBuilder& Builder() { return myBuilder; }
 
 private:
-    void CheckWalkLimits(const Microsoft::glTF::Node& node);
-    void CheckMissingBuffers(const Microsoft::glTF::MeshPrimitive& primitive, const ModelData_Part& part);
+    // Walk marks of a node, by its index in the document.
+    enum Mark : uint8_t
+    {
+        OnPath = 1,
+        Met = 2
+    };
+
+    void ConvertNodeAt(size_t index);
+    void CheckWalkLimits(size_t index);
     void AddExtras(const std::string& extras, ModelData_SceneGraphElement element) const;
 
     std::shared_ptr<const GLTFBase_ParseState> myState;
-    Base_MissingFilesMap myMissingFiles;
     ModelG_ModelBuilder myBuilder;
-    Base_UTF16String myFolder;
-    std::vector<Microsoft::glTF::Node> myNodeStack;
+    // The nodes from the scene root down to the node being converted.
+    std::vector<const Microsoft::glTF::Node*> myNodeStack;
     double myLengthScale;
     GLTFModelG_EntityCache myCache;
-    std::unordered_set<const Microsoft::glTF::Node*> myPath;
-    size_t myVisits = 0;
+    std::vector<uint8_t> myMarks;
+    size_t myRevisits = 0;
 };
 
 }

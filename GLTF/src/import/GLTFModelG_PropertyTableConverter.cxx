@@ -2,9 +2,6 @@
 
 #include <gltfkit/GLTF.hxx>
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 namespace orbel {
 namespace internal {
 
@@ -14,15 +11,15 @@ namespace {
 // the decimal 3.4028234e38, not the largest float.
 constexpr double FloatPropertyBound = 3.4028234e38;
 
-std::string JsonValueToText(const rapidjson::Value& value)
+std::string JsonValueToText(const Microsoft::glTF::JsonValue& value)
 {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    Microsoft::glTF::JsonStringBuffer buffer;
+    Microsoft::glTF::JsonWriter writer(buffer);
     value.Accept(writer);
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-void AddMember(const Base_UTF16String& name, const rapidjson::Value& value, ModelData_PropertyTable& table)
+void AddMember(const Base_UTF16String& name, const Microsoft::glTF::JsonValue& value, ModelData_PropertyTable& table)
 {
     if (value.IsString()) {
         table.Add(name, Base_UTF16String(value.GetString()));
@@ -54,7 +51,7 @@ void GLTFModelG_PropertyTableConverter::Convert(const std::string& extras, Model
         return;
     }
     const Microsoft::glTF::ExtrasDocument document(extras.c_str());
-    const rapidjson::Value& root = document.GetDocument();
+    const Microsoft::glTF::JsonValue& root = document.GetDocument();
     if (!root.IsObject()) {
         return;
     }

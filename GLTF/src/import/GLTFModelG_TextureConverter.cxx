@@ -9,9 +9,12 @@
 #include "ModelData_FileTextureImpl.hxx"
 #include "ModelData_TextureSet.hxx"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace orbel {
 namespace internal {
@@ -21,6 +24,7 @@ namespace {
 using namespace Microsoft::glTF;
 
 const char* const TemporaryImageExtension = ".png";
+constexpr mode_t PrivateFileMode = 0600;
 
 // A file texture whose image lives in a temporary file made for it; the file goes
 // with the texture.
@@ -43,18 +47,63 @@ std::string MakeTemporaryPath()
         Base_Uuid::CreateRandom().ToString().ToUTF8().Data() + TemporaryImageExtension;
 }
 
-// The bytes are in hand before the file is made, so a failed read leaves no file.
-ModelData_FileTexture MakeTemporaryTexture(ModelData_TextureType type, const char* bytes, size_t count)
+// Writes every byte or reports failure; a signal-free short write (a full disk, a
+// file size limit) ends the loop with an error.
+bool WriteAll(int descriptor, const char* bytes, size_t count)
 {
+    while (count > 0) {
+        const ssize_t written = write(descriptor, bytes, count);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        bytes += written;
+        count -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// A new private file holding exactly the bytes; nothing is left behind when it
+// cannot be made or fully written.
+bool WriteNewFile(const std::string& path, const char* bytes, size_t count)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PrivateFileMode);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool written = WriteAll(descriptor, bytes, count);
+    const bool closed = close(descriptor) == 0;
+    if (!written || !closed) {
+        unlink(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The bytes are in hand before the file is made, so a failed read leaves no file;
+// a temporary folder that is not safe to use, or a file that cannot be written in
+// full, gives no texture.
+ModelData_Texture MakeTemporaryTexture(ModelData_TextureType type, const char* bytes, size_t count)
+{
+    if (!Base_Helper::CreateORBELTempPath()) {
+        return ModelData_Texture();
+    }
     const std::string path = MakeTemporaryPath();
-    auto* impl = new TemporaryImageTexture(path);
-    impl->SetType(type);
-    impl->SetFilePath(Base_UTF16String(path.c_str()));
-    const ModelData_FileTexture texture(impl);
-    Base_Helper::CreateORBELTempPath();
-    std::ofstream file(path, std::ios::out | std::ios::binary | std::ios::trunc);
-    file.write(bytes, static_cast<std::streamsize>(count));
-    return texture;
+    if (!WriteNewFile(path, bytes, count)) {
+        return ModelData_Texture();
+    }
+    try {
+        auto* impl = new TemporaryImageTexture(path);
+        const ModelData_FileTexture texture(impl);
+        impl->SetType(type);
+        impl->SetFilePath(Base_UTF16String(path.c_str()));
+        return texture;
+    } catch (...) {
+        unlink(path.c_str());
+        throw;
+    }
 }
 
 bool StartsWith(const std::string& text, const char* prefix)

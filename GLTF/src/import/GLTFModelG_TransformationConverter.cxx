@@ -54,6 +54,37 @@ void MultiplyInPlace(Matrix a, const Matrix b)
     std::memcpy(a, product, sizeof(product));
 }
 
+double Determinant(const Matrix m)
+{
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+        m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
+// Normals follow the inverse transpose of the linear part, so that they stay
+// perpendicular to the faces under non-uniform scales and point outward under a
+// mirror as the turned faces do. It is taken as the cofactor matrix over
+// sign(det) |det|^(2/3): the same directions, a rotation with a uniform scale
+// gives the bare rotation, and a placement that flattens an axis still gives the
+// limit directions. Normals are made unit length after the transformation.
+void SetNormalMatrix(const Matrix position, Matrix normal)
+{
+    const double determinant = Determinant(position);
+    const double divisor = determinant == 0.0 ? 1.0 : std::copysign(std::cbrt(determinant * determinant), determinant);
+    for (int r = 0; r < 3; ++r) {
+        const int r1 = (r + 1) % 3;
+        const int r2 = (r + 2) % 3;
+        for (int c = 0; c < 3; ++c) {
+            const int c1 = (c + 1) % 3;
+            const int c2 = (c + 2) % 3;
+            normal[r][c] = (position[r1][c1] * position[r2][c2] - position[r1][c2] * position[r2][c1]) / divisor;
+        }
+        normal[r][TranslationColumn] = 0.0;
+    }
+    for (int c = 0; c < Dimension; ++c) {
+        normal[TranslationColumn][c] = c == TranslationColumn ? 1.0 : 0.0;
+    }
+}
+
 // Sets the rotation of a quaternion as stored (not normalised first). Nothing is
 // set when the angle is zero or the axis cannot be found, so no NaN reaches the
 // transformation.
@@ -101,12 +132,12 @@ bool GLTFModelG_TransformationConverter::Convert(const Node& node, ModelData_Tra
 }
 
 GLTFModelG_TransformationConverter::RawTrsf
-GLTFModelG_TransformationConverter::Accumulate(const std::vector<Node>& stack, double scale)
+GLTFModelG_TransformationConverter::Accumulate(const std::vector<const Node*>& stack, double scale)
 {
     RawTrsf result;
-    SetIdentity(result.normal);
     SetIdentity(result.position);
-    for (const Node& node : stack) {
+    for (const Node* entry : stack) {
+        const Node& node = *entry;
         Matrix t = {};
         t[3][3] = 1.0;
         ModelData_Transformation transformation;
@@ -118,7 +149,6 @@ GLTFModelG_TransformationConverter::Accumulate(const std::vector<Node>& stack, d
                     t[r][c] = node.matrix.values[Dimension * c + r];
                 }
             }
-            MultiplyInPlace(result.normal, t);
             for (int r = 0; r < 3; ++r) {
                 t[r][TranslationColumn] = node.matrix.values[Dimension * TranslationColumn + r] * scale;
             }
@@ -126,7 +156,6 @@ GLTFModelG_TransformationConverter::Accumulate(const std::vector<Node>& stack, d
         } else if (placed) {
             transformation.RotationPart(t[0][0], t[0][1], t[0][2], t[1][0], t[1][1], t[1][2], t[2][0], t[2][1],
                                         t[2][2]);
-            MultiplyInPlace(result.normal, t);
             const ModelData_Vector translation = transformation.TranslationPart();
             t[0][TranslationColumn] = translation.X();
             t[1][TranslationColumn] = translation.Y();
@@ -145,14 +174,13 @@ GLTFModelG_TransformationConverter::Accumulate(const std::vector<Node>& stack, d
             MultiplyInPlace(result.position, t);
         }
     }
+    SetNormalMatrix(result.position, result.normal);
     return result;
 }
 
 bool GLTFModelG_TransformationConverter::IsMirroring(const RawTrsf::Matrix& m)
 {
-    const double determinant = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-        m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-    return determinant < 0.0;
+    return Determinant(m) < 0.0;
 }
 
 }

@@ -19,7 +19,8 @@ public:
     struct RawTrsf
     {
         using Matrix = double[4][4];
-        // For normals: rotations (and a matrix node's full 3x3 block), no translation.
+        // For normals: the inverse transpose of the position's linear part, up to
+        // a positive factor (normals are made unit length after it); no translation.
         Matrix normal;
         // For positions, with the translation in model units.
         Matrix position;
@@ -31,7 +32,7 @@ public:
     static bool Convert(const Microsoft::glTF::Node& node, ModelData_Transformation& transformation, double scale);
 
     // The composed placement of a chain of nodes, root first.
-    static RawTrsf Accumulate(const std::vector<Microsoft::glTF::Node>& stack, double scale);
+    static RawTrsf Accumulate(const std::vector<const Microsoft::glTF::Node*>& stack, double scale);
 
     // True when the placement mirrors, so that baked triangles must turn round.
     static bool IsMirroring(const RawTrsf::Matrix& matrix);

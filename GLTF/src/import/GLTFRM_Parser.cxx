@@ -6,6 +6,7 @@
 
 #include "Base_Allocator.hxx"
 #include "Base_Helper.hxx"
+#include "Base_Logger.hxx"
 #include "Base_Parallel.hxx"
 
 #include <draco/compression/decode.h>
@@ -27,6 +28,14 @@ constexpr uint64_t GlbBinaryDataOffset = GLBLayout::JsonDataOffset + GLBLayout::
 // Whole base64 groups, so that chunks encode to one text; large enough that every
 // core gets a share of each.
 constexpr size_t EncodeChunkLength = 3 * 4 * 1024 * 1024;
+
+// Required extensions that move or multiply geometry and that the module does not
+// decode: a file that needs one would read as a model without that geometry.
+const char* const UnreadableRequiredExtensions[] = {
+    "EXT_meshopt_compression",
+    "KHR_meshopt_compression",
+    "EXT_mesh_gpu_instancing",
+};
 
 using BufferBytesCache = std::unordered_map<std::string, GLTFBase_ByteString>;
 
@@ -159,6 +168,30 @@ void DecodeDracoMeshes(GLTFBase_ParseState& state)
     Base_Parallel::For(views.size(), [&](size_t i) { *views[i].mesh = DecodeView(*views[i].view, *views[i].bytes); });
 }
 
+// The reason a file is refused goes to the log; the caller only sees false.
+void LogRefusal(const std::string& reason)
+{
+    Base_Logger& logger = Base_Logger::GlobalInstance();
+    if (!logger.CanAccept(Base_Logger::Warning)) {
+        return;
+    }
+    Base_LoggerMessageBuffer message;
+    message << reason.c_str();
+    logger.ForcedLog(Base_Logger::Warning, Base_LoggerMessageConverter::ToString(message),
+                     Base_LoggerLocationInfo("GLTFRM_Parser", __func__, __LINE__));
+}
+
+// The first required extension that the module cannot read, or null.
+const char* UnreadableRequiredExtension(const Document& document)
+{
+    for (const char* name : UnreadableRequiredExtensions) {
+        if (document.IsExtensionRequired(name)) {
+            return name;
+        }
+    }
+    return nullptr;
+}
+
 }
 
 bool GLTFRM_Parser::Parse(const Base_UTF16String& path, GLTFBase_ReaderContext& context)
@@ -190,7 +223,12 @@ bool GLTFRM_Parser::Parse(const Base_UTF16String& path, GLTFBase_ReaderContext& 
     try {
         state->document =
             Deserialize(json, KHR::GetKHRExtensionDeserializer(), DeserializeFlags::None, SchemaFlags::None);
-    } catch (const GLTFException&) {
+    } catch (const GLTFException& e) {
+        LogRefusal(e.what());
+        return false;
+    }
+    if (const char* extension = UnreadableRequiredExtension(state->document)) {
+        LogRefusal(std::string("Required extension ") + extension + " is not supported");
         return false;
     }
 

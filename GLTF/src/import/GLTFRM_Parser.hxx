@@ -14,9 +14,11 @@ namespace internal {
 class GLTFRM_Parser
 {
 public:
-    // False when the extension is neither "gltf" nor "glb" or the kit rejects the
-    // JSON text. A .glb whose container is broken or that cannot be opened, and
-    // a buffer used by Draco whose base64 is malformed, throw.
+    // False when the extension is neither "gltf" nor "glb", the kit rejects the
+    // JSON text, or the document requires an extension that moves or multiplies
+    // geometry and that is not decoded here; the reason is logged as a warning.
+    // A .glb whose container is broken or that cannot be opened, and a buffer
+    // used by Draco whose base64 is malformed, throw.
     bool Parse(const Base_UTF16String& path, GLTFBase_ReaderContext& context);
 };
 

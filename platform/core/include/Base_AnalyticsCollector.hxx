@@ -4,6 +4,7 @@
 #include "Base_AnalyticsEventToken.hxx"
 #include "Base_CoreString.hxx"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,13 @@ class Base_ReaderParameters;
 class Base_WriterParameters;
 
 // In-memory record of what readers and writers report. Nothing leaves the
-// process, and no parameter object is kept alive by a record.
+// process, and no parameter object is kept alive by a record. Only the most
+// recent records are kept, so a long-running process does not grow.
 class Base_AnalyticsCollector
 {
 public:
+    static constexpr size_t MaxRecords = 1024;
+
     enum class Kind
     {
         Param,
@@ -42,6 +46,7 @@ public:
     void AddReaderParameters(const Base_AnalyticsEventToken& token, const Base_ReaderParameters& parameters);
     void AddWriterParameters(const Base_AnalyticsEventToken& token, const Base_WriterParameters& parameters);
 
+    // Oldest first.
     std::vector<Record> Records() const;
     void Clear();
 

@@ -7,6 +7,7 @@
 
 #include <boost/core/demangle.hpp>
 
+#include <deque>
 #include <mutex>
 #include <sstream>
 #include <typeinfo>
@@ -18,11 +19,11 @@ namespace {
 
 using Record = Base_AnalyticsCollector::Record;
 
-// The records of the process, behind one lock.
+// The most recent records of the process, behind one lock.
 struct RecordStore
 {
     std::mutex lock;
-    std::vector<Record> records;
+    std::deque<Record> records;
 };
 
 RecordStore& TheStore()
@@ -35,6 +36,9 @@ void Add(Record record)
 {
     RecordStore& store = TheStore();
     std::lock_guard<std::mutex> guard(store.lock);
+    if (store.records.size() == Base_AnalyticsCollector::MaxRecords) {
+        store.records.pop_front();
+    }
     store.records.push_back(std::move(record));
 }
 
@@ -98,7 +102,7 @@ std::vector<Base_AnalyticsCollector::Record> Base_AnalyticsCollector::Records() 
 {
     RecordStore& store = TheStore();
     std::lock_guard<std::mutex> guard(store.lock);
-    return store.records;
+    return std::vector<Record>(store.records.begin(), store.records.end());
 }
 
 void Base_AnalyticsCollector::Clear()

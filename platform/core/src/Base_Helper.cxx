@@ -117,8 +117,11 @@ bool Base_Helper::CreateORBELTempPath()
         // The umask may have taken owner bits away.
         chmod(folder.c_str(), PrivateFolderMode);
     }
+    // Without its trailing slash, so that a link in the folder's place is seen
+    // as the link and not followed.
+    const std::string entry = folder.substr(0, folder.size() - 1);
     struct stat status = {};
-    if (lstat(folder.c_str(), &status) != 0) {
+    if (lstat(entry.c_str(), &status) != 0) {
         return false;
     }
     return S_ISDIR(status.st_mode) && status.st_uid == geteuid() && (status.st_mode & OwnerBits) == OwnerBits &&

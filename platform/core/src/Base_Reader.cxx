@@ -1,5 +1,6 @@
 #include "Base_Reader.hxx"
 
+#include "Base_FailureBoundary.hxx"
 #include "Base_Reader_Private.hxx"
 
 #include <stdexcept>
@@ -29,27 +30,27 @@ Base_Reader::~Base_Reader()
 
 bool Base_Reader::ReadFile(const Base_UTF16String& path)
 {
-    return myPrivate->ReadFile(path);
+    return internal::Base_FailureBoundary::Run([&] { return myPrivate->ReadFile(path); });
 }
 
 bool Base_Reader::ReadFile(std::istream& stream)
 {
-    return myPrivate->ReadFile(stream);
+    return internal::Base_FailureBoundary::Run([&] { return myPrivate->ReadFile(stream); });
 }
 
 bool Base_Reader::ReadFile(const Base_StreamProviderFactory& provider, const Base_UTF16String& name)
 {
-    return myPrivate->ReadFile(provider, name);
+    return internal::Base_FailureBoundary::Run([&] { return myPrivate->ReadFile(provider, name); });
 }
 
 bool Base_Reader::Transfer(ModelData_Model& model)
 {
-    return myPrivate->Transfer(model);
+    return internal::Base_FailureBoundary::Run([&] { return myPrivate->Transfer(model); });
 }
 
 bool Base_Reader::Transfer(ModelData_BIMModel& model)
 {
-    return myPrivate->Transfer(model);
+    return internal::Base_FailureBoundary::Run([&] { return myPrivate->Transfer(model); });
 }
 
 Base_ProgressStatus Base_Reader::ProgressStatus() const

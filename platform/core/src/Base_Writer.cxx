@@ -1,5 +1,6 @@
 #include "Base_Writer.hxx"
 
+#include "Base_FailureBoundary.hxx"
 #include "Base_Writer_Private.hxx"
 #include "ModelData_SceneGraphElementAnyFilter.hxx"
 
@@ -30,27 +31,28 @@ Base_Writer::~Base_Writer()
 
 bool Base_Writer::Transfer(const ModelData_Model& model)
 {
-    return myPrivate->Transfer(model, ModelData_SceneGraphElementAnyFilter());
+    return internal::Base_FailureBoundary::Run(
+        [&] { return myPrivate->Transfer(model, ModelData_SceneGraphElementAnyFilter()); });
 }
 
 bool Base_Writer::Transfer(const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter)
 {
-    return myPrivate->Transfer(model, filter);
+    return internal::Base_FailureBoundary::Run([&] { return myPrivate->Transfer(model, filter); });
 }
 
 bool Base_Writer::Transfer(const ModelData_BIMModel& model)
 {
-    return myPrivate->Transfer(model);
+    return internal::Base_FailureBoundary::Run([&] { return myPrivate->Transfer(model); });
 }
 
 bool Base_Writer::WriteFile(const Base_UTF16String& path)
 {
-    return myPrivate->WriteFile(path);
+    return internal::Base_FailureBoundary::Run([&] { return myPrivate->WriteFile(path); });
 }
 
 bool Base_Writer::WriteFile(std::ostream& stream)
 {
-    return myPrivate->WriteFile(stream);
+    return internal::Base_FailureBoundary::Run([&] { return myPrivate->WriteFile(stream); });
 }
 
 Base_ProgressStatus Base_Writer::ProgressStatus() const

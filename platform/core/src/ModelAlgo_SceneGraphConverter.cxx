@@ -1,5 +1,6 @@
 #include "ModelAlgo_SceneGraphConverter.hxx"
 
+#include "Base_FailureBoundary.hxx"
 #include "Base_Parallel.hxx"
 #include "ModelAlgo_PartCollector.hxx"
 #include "ModelData_BRepRepresentation.hxx"
@@ -11,7 +12,6 @@
 #include <BRep_Tool.hxx>
 #include <Poly_HArray1OfTriangle.hxx>
 #include <Poly_Triangulation.hxx>
-#include <Standard_Failure.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 #include <TShort_HArray1OfShortReal.hxx>
 #include <TopExp_Explorer.hxx>
@@ -137,14 +137,14 @@ void AppendFace(const TopoDS_Face& face, bool withNormals, TriangleMesh& mesh)
 TriangleMesh MeshFaces(const TopoDS_Shape& shape, const ModelAlgo_BRepMesherParameters& parameters)
 {
     TriangleMesh mesh;
-    try {
-        Mesh(shape, parameters);
-        for (TopExp_Explorer explorer(shape, TopAbs_FACE); explorer.More(); explorer.Next()) {
-            AppendFace(TopoDS::Face(explorer.Current()), parameters.ComputeNormals(), mesh);
-        }
-    } catch (const Standard_Failure& failure) {
-        throw std::runtime_error(std::string("B-Rep meshing failed: ") + failure.GetMessageString());
-    }
+    internal::Base_FailureBoundary::Run(
+        [&] {
+            Mesh(shape, parameters);
+            for (TopExp_Explorer explorer(shape, TopAbs_FACE); explorer.More(); explorer.Next()) {
+                AppendFace(TopoDS::Face(explorer.Current()), parameters.ComputeNormals(), mesh);
+            }
+        },
+        "B-Rep meshing failed: ");
     return mesh;
 }
 

@@ -1,5 +1,6 @@
 #include "ModelData_PolyRepresentationImpl.hxx"
 
+#include "Base_FailureBoundary.hxx"
 #include "Base_Parallel.hxx"
 
 #include <atomic>
@@ -55,7 +56,7 @@ void NoteFailure(std::atomic<size_t>& firstFailure, size_t i) noexcept
 void ModelData_PolyRepresentationImpl::Provider::Feed(ModelData_PolyRepresentation& representation) const
 {
     // Producing changes the provider's own state, not the caller's view of it.
-    const_cast<Provider*>(this)->Produce(representation);
+    Base_FailureBoundary::Run([&] { const_cast<Provider*>(this)->Produce(representation); });
 }
 
 Base_TypeId ModelData_PolyRepresentationImpl::TypeId() const

@@ -1,10 +1,7 @@
 #include "ModelG_WriterHelper.hxx"
 
+#include "Base_FailureBoundary.hxx"
 #include "ModelAlgo_PartCollector.hxx"
-
-#include <Standard_OutOfMemory.hxx>
-
-#include <new>
 
 namespace orbel {
 
@@ -13,14 +10,12 @@ size_t ModelG_WriterHelper::AccumulateParts(const ModelData_Model& model,
                                             bool unique)
 {
     const std::vector<ModelData_Part> found = internal::ModelAlgo_PartCollector::Collect(model, filter, unique);
-    try {
+    // The list's allocator reports exhaustion the library's way.
+    internal::Base_FailureBoundary::Run([&] {
         for (const ModelData_Part& part : found) {
             parts.emplace_back(part, part.Name().ToExtendedString());
         }
-    } catch (const Standard_OutOfMemory&) {
-        // The list's allocator reports exhaustion the library's way.
-        throw std::bad_alloc();
-    }
+    });
     return found.size();
 }
 

@@ -28,7 +28,7 @@ Document Deserialize(const std::string& json, const ExtensionDeserializer& exten
         text.remove_prefix(ByteOrderMark.size());
     }
     std::string buffer(text); // the parse decodes strings in place; the DOM points into it
-    rapidjson::Document root;
+    JsonDocument root;
     const JsonParser::Result parsed = JsonParser::ParseInPlace(buffer, root);
     if (!parsed)
     {

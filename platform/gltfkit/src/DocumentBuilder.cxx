@@ -11,7 +11,7 @@ namespace Microsoft { namespace glTF {
 
 namespace {
 
-using Value = rapidjson::Value;
+using Value = JsonValue;
 using B = DocumentBuilder;
 
 std::string_view Text(const Value& value)

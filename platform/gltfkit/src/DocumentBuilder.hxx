@@ -8,7 +8,7 @@
 #include <gltfkit/ExtensionDeserializer.hxx>
 #include <gltfkit/Vector2.hxx>
 
-#include <rapidjson/document.h>
+#include <gltfkit/JsonAllocator.hxx>
 
 #include <cstdint>
 #include <string>
@@ -22,7 +22,7 @@ namespace Microsoft { namespace glTF {
 class DocumentBuilder
 {
 public:
-    using Value = rapidjson::Value;
+    using Value = JsonValue;
 
     static Document Build(const Value& root, const ExtensionDeserializer& extensions);
 

@@ -13,17 +13,17 @@ void ExtensionSerializer::AddHandler(const std::string& name, std::type_index ex
     m_handlers.insert_or_assign(std::make_pair(extension, owner), Entry{name, std::move(handler)});
 }
 
-rapidjson::Value ExtensionSerializer::Serialize(const glTFProperty& property, std::type_index owner,
-                                                const Document& document, Allocator& allocator) const
+JsonValue ExtensionSerializer::Serialize(const glTFProperty& property, std::type_index owner, const Document& document,
+                                         Allocator& allocator) const
 {
-    rapidjson::Value result(rapidjson::kObjectType);
-    auto add = [&](const std::string& name, rapidjson::Value value) {
-        const rapidjson::Value key(rapidjson::StringRef(name.data(), static_cast<rapidjson::SizeType>(name.size())));
+    JsonValue result(rapidjson::kObjectType);
+    auto add = [&](const std::string& name, JsonValue value) {
+        const JsonValue key(rapidjson::StringRef(name.data(), static_cast<rapidjson::SizeType>(name.size())));
         if (result.HasMember(key))
         {
             throw GLTFException("Extension " + name + " is given twice");
         }
-        result.AddMember(rapidjson::Value(name.data(), static_cast<rapidjson::SizeType>(name.size()), allocator),
+        result.AddMember(JsonValue(name.data(), static_cast<rapidjson::SizeType>(name.size()), allocator),
                          std::move(value), allocator);
     };
     for (const Extension* extension : property.GetExtensions())

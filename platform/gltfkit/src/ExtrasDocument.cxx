@@ -5,9 +5,6 @@
 #include <gltfkit/GLTFException.hxx>
 
 #include <rapidjson/error/en.h>
-#include <rapidjson/pointer.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <cmath>
 #include <cstring>
@@ -27,7 +24,7 @@ constexpr rapidjson::SizeType MaxCreatedIndex = 1u << 20;
 class FiniteWriter
 {
 public:
-    explicit FiniteWriter(rapidjson::Writer<rapidjson::StringBuffer>& writer) : m_writer(writer) { }
+    explicit FiniteWriter(JsonWriter& writer) : m_writer(writer) { }
 
     bool Null() { return m_writer.Null(); }
     bool Bool(bool value) { return m_writer.Bool(value); }
@@ -48,7 +45,7 @@ public:
     bool EndArray(rapidjson::SizeType count) { return m_writer.EndArray(count); }
 
 private:
-    rapidjson::Writer<rapidjson::StringBuffer>& m_writer;
+    JsonWriter& m_writer;
 };
 
 void RequireText(const char* text, const char* what)
@@ -60,7 +57,7 @@ void RequireText(const char* text, const char* what)
 }
 
 // The kind rule: a non-null value is only replaced by one of its own kind.
-void Assign(rapidjson::Value& target, rapidjson::Value&& value)
+void Assign(JsonValue& target, JsonValue&& value)
 {
     if (!target.IsNull() && target.GetType() != value.GetType())
     {
@@ -87,12 +84,12 @@ ExtrasDocument::ExtrasDocument(const char* json)
     }
 }
 
-const rapidjson::Document& ExtrasDocument::GetDocument() const
+const JsonDocument& ExtrasDocument::GetDocument() const
 {
     return m_document;
 }
 
-rapidjson::Document& ExtrasDocument::GetDocument()
+JsonDocument& ExtrasDocument::GetDocument()
 {
     return m_document;
 }
@@ -104,7 +101,7 @@ void ExtrasDocument::SetMember(const char* name, int value)
 
 void ExtrasDocument::SetMember(const char* name, int64_t value)
 {
-    SetMemberValue(name, rapidjson::Value(value));
+    SetMemberValue(name, JsonValue(value));
 }
 
 void ExtrasDocument::SetMember(const char* name, long long value)
@@ -119,19 +116,19 @@ void ExtrasDocument::SetMember(const char* name, float value)
 
 void ExtrasDocument::SetMember(const char* name, double value)
 {
-    SetMemberValue(name, rapidjson::Value(value));
+    SetMemberValue(name, JsonValue(value));
 }
 
 void ExtrasDocument::SetMember(const char* name, const char* text)
 {
     RequireText(text, "text");
-    SetMemberValue(name, rapidjson::Value(text, m_document.GetAllocator()));
+    SetMemberValue(name, JsonValue(text, m_document.GetAllocator()));
 }
 
 void ExtrasDocument::SetPointerValue(const char* jsonPointer, double value)
 {
     RequireText(jsonPointer, "JSON pointer");
-    const rapidjson::Pointer pointer(jsonPointer);
+    const JsonPointer pointer(jsonPointer);
     if (!pointer.IsValid())
     {
         throw GLTFException(std::string("Malformed extras JSON pointer: ") + jsonPointer);
@@ -144,13 +141,13 @@ void ExtrasDocument::SetPointerValue(const char* jsonPointer, double value)
             throw GLTFException(std::string("Extras JSON pointer index too large: ") + jsonPointer);
         }
     }
-    Assign(pointer.Create(m_document, m_document.GetAllocator()), rapidjson::Value(value));
+    Assign(pointer.Create(m_document, m_document.GetAllocator()), JsonValue(value));
 }
 
 std::string ExtrasDocument::Serialize() const
 {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    JsonStringBuffer buffer;
+    JsonWriter writer(buffer);
     FiniteWriter finite(writer);
     if (!m_document.Accept(finite))
     {
@@ -159,7 +156,7 @@ std::string ExtrasDocument::Serialize() const
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-void ExtrasDocument::SetMemberValue(const char* name, rapidjson::Value&& value)
+void ExtrasDocument::SetMemberValue(const char* name, JsonValue&& value)
 {
     RequireText(name, "member name");
     if (!m_document.IsObject())
@@ -172,8 +169,7 @@ void ExtrasDocument::SetMemberValue(const char* name, rapidjson::Value&& value)
         Assign(found->value, std::move(value));
         return;
     }
-    m_document.AddMember(rapidjson::Value(name, m_document.GetAllocator()), std::move(value),
-                         m_document.GetAllocator());
+    m_document.AddMember(JsonValue(name, m_document.GetAllocator()), std::move(value), m_document.GetAllocator());
 }
 
 }} // namespace Microsoft::glTF

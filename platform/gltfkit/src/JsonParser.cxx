@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
 
 namespace Microsoft { namespace glTF {
 
@@ -20,7 +19,7 @@ constexpr unsigned ValidatingParseFlags = ParseFlags | rapidjson::kParseValidate
 class DepthLimiter
 {
 public:
-    explicit DepthLimiter(rapidjson::Document& target) : m_target(target) { }
+    explicit DepthLimiter(JsonDocument& target) : m_target(target) { }
 
     bool TooDeep() const { return m_tooDeep; }
 
@@ -57,7 +56,7 @@ private:
         return !m_tooDeep;
     }
 
-    rapidjson::Document& m_target;
+    JsonDocument& m_target;
     unsigned m_depth = 0;
     bool m_tooDeep = false;
 };
@@ -83,13 +82,13 @@ bool IsAscii(const char* text, size_t length)
 
 // Parses the stream's text of `length` bytes with the given flags.
 template <unsigned Flags, class Stream>
-JsonParser::Result ParseWith(Stream& stream, size_t length, rapidjson::Document& document)
+JsonParser::Result ParseWith(Stream& stream, size_t length, JsonDocument& document)
 {
     JsonParser::Result result;
-    rapidjson::Document parsed;
-    auto generate = [&](rapidjson::Document& target) {
+    JsonDocument parsed;
+    auto generate = [&](JsonDocument& target) {
         DepthLimiter limiter(target);
-        rapidjson::Reader reader;
+        JsonReader reader;
         const rapidjson::ParseResult parse = reader.Parse<Flags>(stream, limiter);
         result.code = parse.Code();
         result.offset = parse.Offset();
@@ -110,7 +109,7 @@ JsonParser::Result ParseWith(Stream& stream, size_t length, rapidjson::Document&
     return result;
 }
 
-std::string_view Name(const rapidjson::Value::Member& member)
+std::string_view Name(const JsonValue::Member& member)
 {
     return std::string_view(member.name.GetString(), member.name.GetStringLength());
 }
@@ -128,7 +127,7 @@ uint64_t NameKey(std::string_view name)
 
 // Whether some name occurs twice in the object. Names almost never repeat, so
 // this cheap test spares the exact pass in nearly all objects.
-bool HasRepeatedNames(const rapidjson::Value& object)
+bool HasRepeatedNames(const JsonValue& object)
 {
     constexpr size_t MaxKeyed = 32;
     uint64_t keys[MaxKeyed];
@@ -152,7 +151,7 @@ bool HasRepeatedNames(const rapidjson::Value& object)
 }
 
 // Keeps the last member of each name, in the order of the text.
-void KeepLastOccurrences(rapidjson::Value& object)
+void KeepLastOccurrences(JsonValue& object)
 {
     const rapidjson::SizeType count = object.MemberCount();
     std::vector<bool> counts(count);
@@ -182,7 +181,7 @@ void KeepLastOccurrences(rapidjson::Value& object)
 
 } // namespace
 
-JsonParser::Result JsonParser::Parse(const char* text, size_t length, rapidjson::Document& document, Encoding encoding)
+JsonParser::Result JsonParser::Parse(const char* text, size_t length, JsonDocument& document, Encoding encoding)
 {
     rapidjson::MemoryStream stream(text, length);
     return encoding == Encoding::Validate && !IsAscii(text, length)
@@ -190,7 +189,7 @@ JsonParser::Result JsonParser::Parse(const char* text, size_t length, rapidjson:
         : ParseWith<ParseFlags>(stream, length, document);
 }
 
-JsonParser::Result JsonParser::ParseInPlace(std::string& text, rapidjson::Document& document)
+JsonParser::Result JsonParser::ParseInPlace(std::string& text, JsonDocument& document)
 {
     constexpr unsigned InPlace = rapidjson::kParseInsituFlag;
     // The validating parse takes every continuation byte of a character before it
@@ -208,10 +207,10 @@ JsonParser::Result JsonParser::ParseInPlace(std::string& text, rapidjson::Docume
                  : ParseWith<ValidatingParseFlags | InPlace>(stream, length, document);
 }
 
-void JsonParser::DropOverriddenMembers(rapidjson::Value& root, std::string_view keptAsWritten)
+void JsonParser::DropOverriddenMembers(JsonValue& root, std::string_view keptAsWritten)
 {
-    std::vector<rapidjson::Value*> pending;
-    const auto visit = [&pending](rapidjson::Value& value) {
+    std::vector<JsonValue*> pending;
+    const auto visit = [&pending](JsonValue& value) {
         if (value.IsObject() || value.IsArray())
         {
             pending.push_back(&value);
@@ -220,11 +219,11 @@ void JsonParser::DropOverriddenMembers(rapidjson::Value& root, std::string_view 
     visit(root);
     while (!pending.empty())
     {
-        rapidjson::Value& value = *pending.back();
+        JsonValue& value = *pending.back();
         pending.pop_back();
         if (value.IsArray())
         {
-            for (rapidjson::Value& element : value.GetArray())
+            for (JsonValue& element : value.GetArray())
             {
                 visit(element);
             }

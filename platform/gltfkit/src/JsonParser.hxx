@@ -1,6 +1,6 @@
 #pragma once
 
-#include <rapidjson/document.h>
+#include <gltfkit/JsonAllocator.hxx>
 #include <rapidjson/error/error.h>
 
 #include <cstddef>
@@ -32,17 +32,17 @@ public:
     };
 
     // Parses `length` bytes into `document`; on failure the document is left as it was.
-    static Result Parse(const char* text, size_t length, rapidjson::Document& document,
+    static Result Parse(const char* text, size_t length, JsonDocument& document,
                         Encoding encoding = Encoding::Validate);
 
     // The same, faster: strings are decoded in place, so `text` is changed and must
     // outlive the document.
-    static Result ParseInPlace(std::string& text, rapidjson::Document& document);
+    static Result ParseInPlace(std::string& text, JsonDocument& document);
 
     // Of a repeated member name only the last occurrence counts: removes the earlier
     // ones from every object, so that readers of the tree need plain lookups. The
     // values of members named `keptAsWritten` stay exactly as the text wrote them.
-    static void DropOverriddenMembers(rapidjson::Value& root, std::string_view keptAsWritten);
+    static void DropOverriddenMembers(JsonValue& root, std::string_view keptAsWritten);
 };
 
 }} // namespace Microsoft::glTF

@@ -4,15 +4,12 @@
 
 #include <gltfkit/GLTFException.hxx>
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 namespace Microsoft { namespace glTF {
 
-std::string JsonText::Write(const rapidjson::Value& value)
+std::string JsonText::Write(const JsonValue& value)
 {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    JsonStringBuffer buffer;
+    JsonWriter writer(buffer);
     if (!value.Accept(writer))
     {
         throw GLTFException("A JSON value cannot be written as JSON text");
@@ -20,14 +17,14 @@ std::string JsonText::Write(const rapidjson::Value& value)
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-rapidjson::Value JsonText::Read(const std::string& text, rapidjson::Document::AllocatorType& allocator)
+JsonValue JsonText::Read(const std::string& text, JsonPoolAllocator& allocator)
 {
-    rapidjson::Document parsed;
+    JsonDocument parsed;
     if (!JsonParser::Parse(text.data(), text.size(), parsed))
     {
         throw GLTFException("Text held as JSON is not valid JSON: " + text.substr(0, 64));
     }
-    return rapidjson::Value(parsed, allocator);
+    return JsonValue(parsed, allocator);
 }
 
 }} // namespace Microsoft::glTF

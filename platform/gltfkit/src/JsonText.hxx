@@ -1,6 +1,6 @@
 #pragma once
 
-#include <rapidjson/document.h>
+#include <gltfkit/JsonAllocator.hxx>
 
 #include <string>
 
@@ -11,10 +11,10 @@ class JsonText
 {
 public:
     // Compact JSON by RapidJSON's Writer with its default settings.
-    static std::string Write(const rapidjson::Value& value);
+    static std::string Write(const JsonValue& value);
 
     // The value a text holds; GLTFException when the text is not one JSON value.
-    static rapidjson::Value Read(const std::string& text, rapidjson::Document::AllocatorType& allocator);
+    static JsonValue Read(const std::string& text, JsonPoolAllocator& allocator);
 };
 
 }} // namespace Microsoft::glTF

@@ -18,7 +18,7 @@ namespace Microsoft { namespace glTF { namespace KHR {
 
 namespace {
 
-using Value = rapidjson::Value;
+using Value = JsonValue;
 using Allocator = ExtensionSerializer::Allocator;
 using V = SchemaValidator;
 using B = DocumentBuilder;

@@ -13,7 +13,7 @@ namespace Microsoft { namespace glTF {
 
 namespace {
 
-using Value = rapidjson::Value;
+using Value = JsonValue;
 using V = SchemaValidator;
 
 constexpr uint64_t MinStride = 4;

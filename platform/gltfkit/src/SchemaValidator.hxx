@@ -2,7 +2,7 @@
 
 #include "JsonLocation.hxx"
 
-#include <rapidjson/document.h>
+#include <gltfkit/JsonAllocator.hxx>
 
 #include <cmath>
 #include <cstdint>
@@ -18,7 +18,7 @@ namespace Microsoft { namespace glTF {
 class SchemaValidator
 {
 public:
-    using Value = rapidjson::Value;
+    using Value = JsonValue;
 
     static constexpr uint64_t MaxId = (uint64_t(1) << 31) - 1;
     static constexpr uint64_t MaxSize = std::numeric_limits<uint64_t>::max(); // counts, lengths, offsets

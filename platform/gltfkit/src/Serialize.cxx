@@ -7,10 +7,6 @@
 #include <gltfkit/GLTFException.hxx>
 #include <gltfkit/GLTFValidationException.hxx>
 
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -21,8 +17,8 @@ namespace Microsoft { namespace glTF {
 
 namespace {
 
-using Value = rapidjson::Value;
-using Allocator = rapidjson::Document::AllocatorType;
+using Value = JsonValue;
+using Allocator = JsonPoolAllocator;
 
 constexpr MeshMode DefaultMode = MeshMode::Triangles;
 constexpr WrapMode DefaultWrap = WrapMode::Repeat;
@@ -629,7 +625,7 @@ void CheckRequiredAreUsed(const Document& document)
 
 // Names and uris that are not UTF-8 would make a file that no reader accepts. The
 // writers cannot check this themselves (the pretty writer takes no write flags here).
-bool IsUtf8(rapidjson::StringBuffer& text)
+bool IsUtf8(JsonStringBuffer& text)
 {
     // A character cut off at the end is read in full: zero bytes keep those reads inside.
     constexpr size_t MaxContinuationBytes = 3;
@@ -653,7 +649,7 @@ bool IsUtf8(rapidjson::StringBuffer& text)
 }
 
 template <class Writer>
-std::string Write(const Value& root, Writer& writer, rapidjson::StringBuffer& buffer)
+std::string Write(const Value& root, Writer& writer, JsonStringBuffer& buffer)
 {
     // Accept stops at the first writer call that fails and reports it.
     if (!root.Accept(writer) || !writer.IsComplete())
@@ -671,19 +667,19 @@ std::string Write(const Value& root, Writer& writer, rapidjson::StringBuffer& bu
 
 std::string Serialize(const Document& document, const ExtensionSerializer& extensions, SerializeFlags flags)
 {
-    rapidjson::Document json;
+    JsonDocument json;
     const Value root = JsonBuilder(document, extensions, json.GetAllocator()).Root();
     CheckRequiredAreUsed(document);
     CheckExtensionNames(root, document.extensionsUsed);
     SchemaValidator::Validate(root);
 
-    rapidjson::StringBuffer buffer;
+    JsonStringBuffer buffer;
     if (flags == SerializeFlags::Pretty)
     {
-        rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+        JsonPrettyWriter writer(buffer);
         return Write(root, writer, buffer);
     }
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    JsonWriter writer(buffer);
     return Write(root, writer, buffer);
 }
 

@@ -2,7 +2,7 @@
 
 #include <gltfkit/Extension.hxx>
 
-#include <rapidjson/document.h>
+#include <gltfkit/JsonAllocator.hxx>
 
 #include <functional>
 #include <map>
@@ -21,7 +21,7 @@ public:
     // Checks an extension's JSON value against the extension's schema and builds the
     // object; throws GLTFValidationException naming `path` (the JSON Pointer of the
     // value) when it breaks a rule. `registry` reads extensions nested in the value.
-    using Handler = std::function<std::unique_ptr<Extension>(const rapidjson::Value& value, const std::string& path,
+    using Handler = std::function<std::unique_ptr<Extension>(const JsonValue& value, const std::string& path,
                                                              const ExtensionDeserializer& registry)>;
 
     template <class Owner>

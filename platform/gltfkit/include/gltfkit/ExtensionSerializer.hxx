@@ -2,7 +2,7 @@
 
 #include <gltfkit/Extension.hxx>
 
-#include <rapidjson/document.h>
+#include <gltfkit/JsonAllocator.hxx>
 
 #include <functional>
 #include <map>
@@ -20,13 +20,13 @@ class glTFProperty;
 class ExtensionSerializer
 {
 public:
-    using Allocator = rapidjson::Document::AllocatorType;
+    using Allocator = JsonPoolAllocator;
 
     // Builds the JSON value of one extension object. References are written as the
     // indices their ids have in `document`; `registry` writes extensions nested in the
     // value. Throws GLTFException for what would not be valid glTF.
-    using Handler = std::function<rapidjson::Value(const Extension& extension, const Document& document,
-                                                   const ExtensionSerializer& registry, Allocator& allocator)>;
+    using Handler = std::function<JsonValue(const Extension& extension, const Document& document,
+                                            const ExtensionSerializer& registry, Allocator& allocator)>;
 
     template <class E, class Owner>
     void AddHandler(const std::string& name, Handler handler)
@@ -42,8 +42,8 @@ public:
     // value its text holds. An empty object when the property has none. Throws
     // GLTFException for a registered extension without handler, a text that is not
     // JSON, or a name given twice.
-    rapidjson::Value Serialize(const glTFProperty& property, std::type_index owner, const Document& document,
-                               Allocator& allocator) const;
+    JsonValue Serialize(const glTFProperty& property, std::type_index owner, const Document& document,
+                        Allocator& allocator) const;
 
 private:
     struct Entry

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <rapidjson/document.h>
+#include <gltfkit/JsonAllocator.hxx>
 
 #include <cstdint>
 #include <string>
@@ -16,8 +16,8 @@ public:
     // Throws GLTFException "Extras JSON parse error: ..." for text that is not one JSON value.
     explicit ExtrasDocument(const char* json);
 
-    const rapidjson::Document& GetDocument() const;
-    rapidjson::Document& GetDocument();
+    const JsonDocument& GetDocument() const;
+    JsonDocument& GetDocument();
 
     // Sets the root object's first member of exactly that name, adding it at the end
     // when there is none. A root that is not an object throws GLTFException.
@@ -36,9 +36,9 @@ public:
     std::string Serialize() const;
 
 private:
-    void SetMemberValue(const char* name, rapidjson::Value&& value);
+    void SetMemberValue(const char* name, JsonValue&& value);
 
-    rapidjson::Document m_document;
+    JsonDocument m_document;
 };
 
 }} // namespace Microsoft::glTF

@@ -29,6 +29,7 @@
 #include <gltfkit/IStreamWriter.hxx>
 #include <gltfkit/Image.hxx>
 #include <gltfkit/IndexedContainer.hxx>
+#include <gltfkit/JsonAllocator.hxx>
 #include <gltfkit/KHRExtensions.hxx>
 #include <gltfkit/Material.hxx>
 #include <gltfkit/Matrix4.hxx>
