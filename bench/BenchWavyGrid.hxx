@@ -34,6 +34,19 @@ struct BenchWavyGrid
         }
     }
 
+    // A CAD-like solid's faces, the way CAD writers store them: about the given
+    // number of triangles in as many grids as faces, side by side along x.
+    static std::vector<BenchWavyGrid> Faces(size_t triangles, size_t faces)
+    {
+        std::vector<BenchWavyGrid> grids(faces, BenchWavyGrid(triangles / faces));
+        for (size_t face = 0; face < faces; ++face) {
+            for (size_t v = 0; v < grids[face].positions.size(); v += 3) {
+                grids[face].positions[v] += float(face);
+            }
+        }
+        return grids;
+    }
+
     size_t Triangles() const { return indices.size() / 3; }
     size_t Vertices() const { return positions.size() / 3; }
 

@@ -56,8 +56,11 @@ const double LengthDivisor = internal::GLTFBase_Constants::LengthFactor;
 struct Grid
 {
     explicit Grid(int64_t triangles)
+        : Grid(BenchWavyGrid(static_cast<size_t>(triangles)))
+    { }
+
+    explicit Grid(const BenchWavyGrid& grid)
     {
-        const BenchWavyGrid grid(static_cast<size_t>(triangles));
         for (size_t v = 0; v < grid.Vertices(); ++v) {
             const float* position = &grid.positions[3 * v];
             const float* normal = &grid.normals[3 * v];
@@ -83,15 +86,12 @@ struct Grid
     std::vector<int> indices;
 };
 
-// The wavy grids of a mesh of the given number of triangles in as many faces,
-// side by side a metre apart.
+// The wavy grids of a mesh of the given number of triangles in as many faces.
 std::vector<Grid> Faces(int64_t triangles, int64_t faces)
 {
-    std::vector<Grid> grids(faces, Grid(triangles / faces));
-    for (int64_t face = 0; face < faces; ++face) {
-        for (auto& point : grids[face].points) {
-            point = ModelData_Point(point.X() + face * MillimetresPerMetre, point.Y(), point.Z());
-        }
+    std::vector<Grid> grids;
+    for (const BenchWavyGrid& face : BenchWavyGrid::Faces(static_cast<size_t>(triangles), static_cast<size_t>(faces))) {
+        grids.emplace_back(face);
     }
     return grids;
 }

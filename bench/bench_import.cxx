@@ -1,5 +1,5 @@
 // Import speed and memory: generates single-primitive meshes, a CAD-like model (one
-// mesh of CadFaceCount primitives) and instance assemblies, writes them as .glb and
+// mesh of CadFaceCount primitives, the grid's faces) and instance assemblies, writes them as .glb and
 // .gltf + .bin, plain and Draco-compressed, and measures ReadFile, Transfer and the
 // geometry of every part (asked for concurrently, as the tools do), each file in a
 // fresh process so that its peak memory is its own; peak memory is counted above the resident size of the loaded program.
@@ -111,19 +111,6 @@ std::string EncodeDraco(const Mesh& source, uint32_t& positionId, uint32_t& norm
 double Since(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The faces of a CAD-like solid, the way CAD writers store them: about the given
-// number of triangles in CadFaceCount wavy grids side by side, one primitive each.
-std::vector<Mesh> CadFaces(size_t triangles)
-{
-    std::vector<Mesh> faces(CadFaceCount, Mesh(triangles / CadFaceCount));
-    for (size_t face = 0; face < faces.size(); ++face) {
-        for (size_t v = 0; v < faces[face].positions.size(); v += 3) {
-            faces[face].positions[v] += float(face);
-        }
-    }
-    return faces;
 }
 
 size_t Triangles(const std::vector<Mesh>& meshes)
@@ -627,7 +614,7 @@ int main(int argc, char** argv)
         bench.Meshes("mesh" + std::to_string(triangles), {Mesh(triangles)}, false);
     }
     const size_t cadTriangles = large ? CadTriangles : QuickCadTriangles;
-    bench.Meshes("cad" + std::to_string(cadTriangles), CadFaces(cadTriangles), true);
+    bench.Meshes("cad" + std::to_string(cadTriangles), Mesh::Faces(cadTriangles, CadFaceCount), true);
     for (const int instances : assemblies) {
         bench.Assembly(instances);
     }

@@ -6,8 +6,8 @@
 
 // orbel-gltf info FILE [--json]: reads FILE, transfers it into a new model, asks
 // every part for its geometry and prints what it found. The arguments are those
-// after the verb. Returns the exit status: 0 when the file was read and
-// transferred, 1 when reading or transferring failed, 2 for wrong usage.
+// after the verb. Returns the exit status: 0 when every step succeeded, 1 when
+// one returned false or threw (it is named on standard error), 2 for wrong usage.
 int GLTFTool_Info(const std::vector<std::string>& arguments);
 
 #endif

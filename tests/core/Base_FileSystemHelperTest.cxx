@@ -188,14 +188,18 @@ TEST(Base_FileSystemHelperTest, ReadOnlyFolderThrowsCleanly)
     const TestTempDir temp;
     const std::filesystem::path locked = temp.Path() / "locked";
     const std::string existing = temp.Write("locked/old.bin", "old");
+    const std::string readOnly = temp.Write("read-only.bin", "kept");
     chmod(locked.c_str(), 0500);
-    for (const std::string& path : {(locked / "out.bin").string(), existing}) {
+    chmod(readOnly.c_str(), 0400);
+    for (const std::string& path : {(locked / "out.bin").string(), existing, readOnly}) {
         SCOPED_TRACE(path);
         EXPECT_THROW(Base_FileSystemHelper::MapFileForWrite(Base_UTF16String(path), 8), std::runtime_error);
     }
     chmod(locked.c_str(), 0700);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked), {}), 1);
     EXPECT_EQ(TestFile::Read(existing), "old");
+    EXPECT_EQ(TestFile::Read(readOnly), "kept");
+    EXPECT_EQ(temp.Files(), (std::vector<std::string>{"locked", "read-only.bin"}));
 }
 
 TEST(Base_FileSystemHelperTest, OnlyRegularFilesExist)

@@ -9,15 +9,22 @@
 #include "ModelData_SceneGraphElementAnyFilter.hxx"
 
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
 #include <TopLoc_Location.hxx>
 #include <gp_Trsf.hxx>
 
+#include <tbb/global_control.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 using namespace orbel;
 
@@ -234,6 +241,58 @@ TEST(ModelAlgo_SceneGraphConverterTest, AddsNothingForAnEmptyShape)
     const ModelData_Part part = BRepPart(TopoDS_Shape());
     Mesh(part);
     EXPECT_EQ(part.NumberOfRepresentations(), 1u);
+}
+
+// Distinct solids of different kinds and sizes, and one shape that two parts
+// share, meshed fresh for every call.
+ModelData_Assembly Solids()
+{
+    ModelData_Assembly assembly(Base_UTF16String("solids"));
+    for (int i = 0; i < 12; ++i) {
+        const double size = 5.0 + i;
+        const TopoDS_Shape shape = i % 3 == 0 ? BRepPrimAPI_MakeSphere(size).Shape()
+            : i % 3 == 1                      ? BRepPrimAPI_MakeCylinder(size, 2 * size).Shape()
+                                              : BRepPrimAPI_MakeBox(size, 2 * size, 3 * size).Shape();
+        assembly.AddInstance(BRepPart(shape), ModelData_Transformation(), "solid");
+    }
+    return assembly;
+}
+
+// The points, normals and indices of every part's meshed set, in part order.
+std::vector<std::tuple<std::vector<ModelData_Point>, std::vector<float>, std::vector<int32_t>>>
+MeshedSets(const ModelData_Assembly& assembly)
+{
+    std::vector<std::tuple<std::vector<ModelData_Point>, std::vector<float>, std::vector<int32_t>>> sets;
+    for (size_t i = 0; i < assembly.NumberOfInstances(); ++i) {
+        const FaceSetHandle faceSet = MeshedFaceSet(ModelData_Part::Cast(assembly.Instance(i).Reference()));
+        std::vector<float> normals;
+        for (const auto& normal : faceSet->Normals()->Values()) {
+            normals.insert(normals.end(), {normal.X(), normal.Y(), normal.Z()});
+        }
+        sets.emplace_back(faceSet->Coordinates()->Values(), normals, faceSet->CoordIndex());
+    }
+    return sets;
+}
+
+TEST(ModelAlgo_SceneGraphConverterTest, ConcurrentMeshingGivesTheTrianglesOfOneThread)
+{
+    const auto meshedWith = [](size_t threads, bool shareOneShape) {
+        const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
+        ModelData_Assembly assembly = Solids();
+        if (shareOneShape) {
+            const TopoDS_Shape shared = BRepPrimAPI_MakeBox(1.0, 2.0, 3.0).Shape();
+            assembly.AddInstance(BRepPart(shared), ModelData_Transformation(), "shared");
+            assembly.AddInstance(BRepPart(shared), ModelData_Transformation(), "shared");
+        }
+        Mesh(assembly);
+        return MeshedSets(assembly);
+    };
+    const size_t threads = std::max(4u, std::thread::hardware_concurrency());
+    for (const bool shareOneShape : {false, true}) {
+        const auto one = meshedWith(1, shareOneShape);
+        ASSERT_EQ(one.size(), shareOneShape ? 14u : 12u);
+        EXPECT_TRUE(meshedWith(threads, shareOneShape) == one) << shareOneShape;
+    }
 }
 
 TEST(ModelAlgo_BRepMesherParametersTest, GranularityGivesTheDeflections)

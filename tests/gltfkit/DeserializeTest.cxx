@@ -511,6 +511,33 @@ TEST(DeserializeTest, ValidationTextNamesTheMember)
     }
 }
 
+// What a refusal says is logged as the reason a file was not read.
+TEST(DeserializeTest, RefusalsSayWhy)
+{
+    const struct
+    {
+        std::string json;
+        const char* reason;
+    } cases[] = {
+        {"{\"asset\":", "JSON parse error at offset 9: Invalid value."},
+        {Gltf() + " x", "JSON parse error at offset 28: The document root must not be followed by other values."},
+        {Gltf("\"extras\":" + std::string(300, '[')), "JSON nested deeper than 256 levels at offset 291"},
+        {"{}", "Invalid glTF at '/asset': is required"},
+        {Gltf(R"("meshes":[{"primitives":[{"attributes":{"POSITION":0},
+            "extensions":{"KHR_draco_mesh_compression":{"bufferView":0,"attributes":{"POSITION":-1}}}}]}])"),
+         "Invalid glTF at '/meshes/0/primitives/0/extensions/KHR_draco_mesh_compression/attributes/POSITION': must be "
+         "an integer from 0 to 4294967295"},
+    };
+    for (const auto& test : cases) {
+        try {
+            Read(test.json);
+            ADD_FAILURE() << "accepted: " << test.json;
+        } catch (const GLTFException& e) {
+            EXPECT_EQ(std::string(e.what()), test.reason);
+        }
+    }
+}
+
 TEST(DeserializeTest, DeepNestingIsRefusedWithoutRecursion)
 {
     const std::string deepest = std::string(255, '[') + std::string(255, ']'); // 256 levels with the root

@@ -114,7 +114,14 @@ TEST(GLBResourceReaderTest, MalformedContainersAreRefused)
     };
     for (const ContainerCase& test : cases) {
         SCOPED_TRACE(test.name);
-        EXPECT_THROW(ReadGlb(test.bytes()), GLTFParseException);
+        try {
+            ReadGlb(test.bytes());
+            ADD_FAILURE() << "accepted";
+        } catch (const GLTFParseException& e) {
+            // The reason is logged when a file is refused.
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("Malformed GLB container: ", 0), 0u) << message;
+        }
     }
     EXPECT_NO_THROW(ReadGlb(valid));
 }

@@ -315,6 +315,73 @@ TEST(GLTFResourceReaderTest, DataUriSlicesDecodeToTheirBytes)
     }
 }
 
+// Long enough for every vector step and the table rest behind it.
+std::string LongData()
+{
+    std::string data;
+    for (int i = 0; i < 150; ++i) {
+        data += char(i * 101 + 7);
+    }
+    return data;
+}
+
+std::string ReadView(const Source& source, const std::string& id)
+{
+    const std::vector<uint8_t> bytes =
+        source.reader->ReadBinaryData(source.document, source.document.bufferViews.Get(id));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(GLTFResourceReaderTest, LongDataUriSlicesDecodeToTheirBytes)
+{
+    const std::string data = LongData();
+    for (uint64_t offset = 0; offset < data.size(); ++offset) {
+        for (uint64_t length : {uint64_t(1), uint64_t(31), uint64_t(33), uint64_t(64), data.size() - offset}) {
+            if (offset + length > data.size()) {
+                continue;
+            }
+            const Source source = MakeSource(Storage::DataUri, data, {{offset, length}});
+            ASSERT_EQ(ReadView(source, "0"), data.substr(offset, length)) << offset << " " << length;
+        }
+    }
+}
+
+// The bytes with the six bits of the given character of their text cleared.
+std::string WithoutBitsOf(std::string bytes, size_t character)
+{
+    for (size_t bit = character * 6; bit < character * 6 + 6; ++bit) {
+        bytes[bit / 8] = char(bytes[bit / 8] & ~(0x80 >> (bit % 8)));
+    }
+    return bytes;
+}
+
+TEST(GLTFResourceReaderTest, ABadCharacterAnywhereInALongReadThrowsAndPaddingCountsAsZeroBits)
+{
+    const std::string data = LongData();
+    const std::string text = TestByteBuffer::Base64(data);
+    for (size_t position = 0; position < text.size(); ++position) {
+        // The groups before the one with the character decode; the whole buffer does not.
+        const uint64_t before = position / 4 * 3;
+        for (char bad : {'*', ' ', '\x80', '='}) {
+            std::string broken = text;
+            broken[position] = bad;
+            Source source = MakeSource(Storage::DataUri, data, {{0, data.size()}, {0, before}});
+            Buffer buffer = source.document.buffers.Get("0");
+            buffer.uri = "data:application/octet-stream;base64," + broken;
+            source.document.buffers.Remove("0");
+            source.document.buffers.Append(std::move(buffer));
+            if (before > 0) {
+                ASSERT_EQ(ReadView(source, "1"), data.substr(0, before)) << position;
+            }
+            if (bad != '=' || position + 1 == text.size()) {
+                EXPECT_THROW(ReadView(source, "0"), GLTFException) << position;
+            } else {
+                EXPECT_EQ(ReadView(source, "0"), WithoutBitsOf(data, position)) << position;
+            }
+        }
+    }
+}
+
 struct DataUriCase
 {
     const char* uri;

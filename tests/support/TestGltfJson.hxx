@@ -19,15 +19,22 @@ struct TestGltfJson
     std::string nodes;
     std::string scenes = R"([{"nodes":[0]}])";
     std::string extensionsUsed;
+    std::string extensionsRequired;
 
     std::string Text() const
     {
         const std::pair<const char*, const std::string*> members[] = {
-            {"buffers", &buffers},     {"bufferViews", &bufferViews},
-            {"accessors", &accessors}, {"meshes", &meshes},
-            {"materials", &materials}, {"textures", &textures},
-            {"images", &images},       {"nodes", &nodes},
-            {"scenes", &scenes},       {"extensionsUsed", &extensionsUsed},
+            {"buffers", &buffers},
+            {"bufferViews", &bufferViews},
+            {"accessors", &accessors},
+            {"meshes", &meshes},
+            {"materials", &materials},
+            {"textures", &textures},
+            {"images", &images},
+            {"nodes", &nodes},
+            {"scenes", &scenes},
+            {"extensionsUsed", &extensionsUsed},
+            {"extensionsRequired", &extensionsRequired},
         };
         std::string text = R"({"asset":{"version":"2.0"})";
         for (const auto& [name, value] : members) {

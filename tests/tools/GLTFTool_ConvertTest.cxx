@@ -16,15 +16,15 @@ namespace {
 const char PngDataUri[] = "data:image/png;base64,";
 const uint32_t TexturePixels = 4;
 
-// models/scene.gltf showing models/"my texture.png", and an empty folder work/
-// from which the tool runs.
+// models/scene.gltf showing the image models/`image` through `uri`, and an
+// empty folder work/ from which the tool runs.
 class ConvertFolders
 {
 public:
-    ConvertFolders()
+    explicit ConvertFolders(const std::string& image = "my texture.png", const std::string& uri = "my%20texture.png")
     {
-        myRoot.Write("models/my texture.png", MakePng(TexturePixels, 200, 30, 30));
-        myRoot.Write("models/scene.gltf", TriangleScene(2, 1, "my%20texture.png").Text());
+        myRoot.Write("models/" + image, MakePng(TexturePixels, 200, 30, 30));
+        myRoot.Write("models/scene.gltf", TriangleScene(2, 1, uri).Text());
         std::filesystem::create_directory(Work());
     }
 
@@ -43,14 +43,16 @@ TEST(GLTFTool_ConvertTest, TexturesAreFoundFromAnotherFolder)
     {
         const char* output;
         const char* option;
+        const char* image;
+        const char* uri;
     } cases[] = {
-        {"out/scene.glb", "--no-draco"},
-        {"out/scene.glb", "--y-up"},
-        {"out/scene.gltf", "--no-draco"},
+        {"out/scene.glb", "--no-draco", "my texture.png", "my%20texture.png"},
+        {"out/scene.glb", "--y-up", "maps/100%.png", "maps/100%25.png"},
+        {"out/scene.gltf", "--no-draco", "plain.png", "plain.png"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.output + std::string(" ") + c.option);
-        const ConvertFolders folders;
+        SCOPED_TRACE(c.output + std::string(" ") + c.uri);
+        const ConvertFolders folders(c.image, c.uri);
         const ToolRun run = RunTool({"convert", ConvertFolders::Input(), c.output, c.option}, folders.Work());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::string output = (folders.Work() / c.output).string();
@@ -85,6 +87,9 @@ TEST(GLTFTool_ConvertTest, AFailingStepExitsWithOneAndIsNamed)
 {
     TestGltfJson cycle = TriangleScene(1, 1, "");
     cycle.nodes = R"([{"mesh":0,"children":[1]},{"children":[0]}])";
+    TestGltfJson refused = TriangleScene(1, 1, "");
+    refused.extensionsUsed = R"(["EXT_meshopt_compression"])";
+    refused.extensionsRequired = refused.extensionsUsed;
     TestGltfJson missingNormals = TriangleScene(1, 1, "");
     missingNormals.meshes = R"([{"primitives":[{"attributes":{"POSITION":0,"NORMAL":9}}]}])";
     const struct
@@ -94,6 +99,8 @@ TEST(GLTFTool_ConvertTest, AFailingStepExitsWithOneAndIsNamed)
         const char* step;
     } cases[] = {
         {"not glTF", "not a glTF document", "reading scene.gltf failed"},
+        {"refused with a reason", refused.Text(),
+         "reading scene.gltf failed: Required extension EXT_meshopt_compression is not supported"},
         {"node cycle", cycle.Text(), "reading scene.gltf failed: Node 0 is its own descendant"},
         {"geometry that throws", missingNormals.Text(), "reading the geometry of scene.gltf failed"},
     };

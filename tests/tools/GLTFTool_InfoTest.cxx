@@ -25,6 +25,14 @@ TestGltfJson NodeCycle()
     return json;
 }
 
+TestGltfJson RequiredExtension()
+{
+    TestGltfJson json = TriangleScene(1, 1, "");
+    json.extensionsUsed = R"(["EXT_meshopt_compression"])";
+    json.extensionsRequired = json.extensionsUsed;
+    return json;
+}
+
 TestGltfJson MissingNormals()
 {
     TestGltfJson json = TriangleScene(1, 1, "");
@@ -45,7 +53,9 @@ TEST(GLTFTool_InfoTest, AFailingStepExitsWithOneAndIsNamed)
         const char* step;
     } cases[] = {
         {"readable scene", TriangleScene(2, 1, "").Text(), 0, OkTrue, ""},
-        {"not glTF", "not a glTF document", 1, OkFalse, "ReadFile failed"},
+        {"not glTF", "not a glTF document", 1, OkFalse, "scene.gltf: ReadFile failed"},
+        {"refused with a reason", RequiredExtension().Text(), 1, OkFalse,
+         "scene.gltf: ReadFile failed: Required extension EXT_meshopt_compression"},
         {"node cycle", NodeCycle().Text(), 1, OkFalse, "Transfer failed"},
         {"geometry that throws", MissingNormals().Text(), 1, OkFalse, "Geometry failed"},
     };

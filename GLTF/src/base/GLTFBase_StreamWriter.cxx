@@ -1,9 +1,7 @@
 #include "GLTFBase_StreamWriter.hxx"
 
-#include <sys/mman.h>
-#include <unistd.h>
+#include "GLTFBase_HugePages.hxx"
 
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -12,27 +10,12 @@ namespace internal {
 
 namespace {
 
-// Rooms from this size on are mapped on their own by the C library, so advice on
-// them touches no other allocation.
-const size_t LargeRoom = size_t(32) << 20;
-
-// Room for an output, a large one backed by huge pages where the system has them:
-// the stream fills all of it at once, and one fault per huge page costs far less
-// than one per small page.
+// Room for an output: the stream fills all of it at once.
 std::vector<char> RoomFor(size_t bytes)
 {
     std::vector<char> room;
     room.reserve(bytes);
-    if (bytes < LargeRoom) {
-        return room;
-    }
-    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<uintptr_t>(room.data());
-    const uintptr_t begin = (start + page - 1) / page * page;
-    const uintptr_t end = (start + room.capacity()) / page * page;
-    if (end > begin) {
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-    }
+    GLTFBase_HugePages::Advise(room.data(), room.capacity());
     return room;
 }
 

@@ -1,6 +1,7 @@
 #include "GLTFModelWG_SceneGraphConverter.hxx"
 
 #include "GLTFBase_Constants.hxx"
+#include "GLTFModelWG_DracoBatch.hxx"
 #include "GLTFModelWG_ITSConverter.hxx"
 #include "GLTFModelWG_PLSConverter.hxx"
 #include "GLTFModelWG_VertexAttribute.hxx"
@@ -12,7 +13,9 @@
 #include <ModelData_PolyLineSet.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace orbel {
 namespace internal {
@@ -49,10 +52,29 @@ ModelData_Representation ChosenRepresentation(const ModelData_Part& part, const 
     return impl ? impl->Representation(parameters.RepresentationSelector()) : ModelData_Representation();
 }
 
+// The triangle sets of every part's chosen representation, in the order the
+// geometry pass meets them.
+std::vector<ModelData_IndexedTriangleSet> TriangleSetsOf(const GLTFModelWG_PartList& parts,
+                                                         const GLTF_WriterParameters& parameters)
+{
+    std::vector<ModelData_IndexedTriangleSet> sets;
+    for (const auto& namedPart : parts) {
+        const ModelData_PolyShapeList shapes = ShapesOf(ChosenRepresentation(namedPart.first, parameters));
+        for (size_t i = 0; i < shapes.Size(); ++i) {
+            const ModelData_PolyVertexSet shape = shapes.Element(i);
+            if (shape.TypeId() == ModelData_IndexedTriangleSet::GetTypeId()) {
+                sets.push_back(ModelData_IndexedTriangleSet::Cast(shape));
+            }
+        }
+    }
+    return sets;
+}
+
 }
 
 void ConvertPolyShapes(const ModelData_Representation& representation, GLTFModelWG_GeometryMap& geometryMap,
-                       GLTFBase_WriterContext& context, double lengthDivisor, Base_ProgressScope* progress)
+                       GLTFBase_WriterContext& context, double lengthDivisor, const GLTFModelWG_DracoBatch* batch,
+                       Base_ProgressScope* progress)
 {
     const ModelData_PolyShapeList shapes = ShapesOf(representation);
     if (progress) {
@@ -62,8 +84,9 @@ void ConvertPolyShapes(const ModelData_Representation& representation, GLTFModel
         const ModelData_PolyVertexSet shape = shapes.Element(i);
         std::shared_ptr<GLTFModelWG_PrimitiveContext> record;
         if (shape.TypeId() == ModelData_IndexedTriangleSet::GetTypeId()) {
-            record =
-                GLTFModelWG_ITSConverter::Convert(ModelData_IndexedTriangleSet::Cast(shape), context, lengthDivisor);
+            const auto triangleSet = ModelData_IndexedTriangleSet::Cast(shape);
+            record = batch ? batch->Convert(triangleSet, context, lengthDivisor)
+                           : GLTFModelWG_ITSConverter::Convert(triangleSet, context, lengthDivisor);
         } else if (shape.TypeId() == ModelData_PolyLineSet::GetTypeId()) {
             record = GLTFModelWG_PLSConverter::Convert(ModelData_PolyLineSet::Cast(shape), context, lengthDivisor);
         }
@@ -92,6 +115,10 @@ Base_ProgressStatus& GLTFModelWG_SceneGraphConverter::ProgressStatus()
 
 bool GLTFModelWG_SceneGraphConverter::ConvertParts(const GLTFModelWG_PartList& parts)
 {
+    std::optional<GLTFModelWG_DracoBatch> batch;
+    if (myParameters->UseDracoCompression()) {
+        batch.emplace(TriangleSetsOf(parts, *myParameters), myLengthDivisor, myProgress);
+    }
     Base_ProgressScope outer(myProgress, -1.0f);
     outer.SetRange(0.0f, static_cast<float>(parts.size()));
     for (const auto& namedPart : parts) {
@@ -100,7 +127,7 @@ bool GLTFModelWG_SceneGraphConverter::ConvertParts(const GLTFModelWG_PartList& p
         }
         Base_ProgressScope partScope(outer, 1.0f);
         ConvertPolyShapes(ChosenRepresentation(namedPart.first, *myParameters), myGeometryMap, *myContext,
-                          myLengthDivisor, &partScope);
+                          myLengthDivisor, batch ? &*batch : nullptr, &partScope);
     }
     // A cancellation during the last part counts as much as an earlier one.
     if (myProgress.WasCanceled()) {
@@ -215,7 +242,7 @@ void GLTFModelWG_SceneGraphConverter::ConvertPMIPart(const ModelData_Part& part)
     if (shapes.Size() == 0) {
         return;
     }
-    ConvertPolyShapes(representation, myGeometryMap, *myContext, myLengthDivisor, nullptr);
+    ConvertPolyShapes(representation, myGeometryMap, *myContext, myLengthDivisor, nullptr, nullptr);
     PushShapes(shapes, CreateNode(part.Name()), false);
     myNodeStack.pop_back();
 }

@@ -95,10 +95,14 @@ private:
     ModelData_Part myPendingInstancePMIPart;
 };
 
+class GLTFModelWG_DracoBatch;
+
 // Converts every triangle and polyline set of a polygonal representation into
-// the map; a given progress scope advances once per set.
+// the map, triangle sets through the batch's encodings when there is one; a
+// given progress scope advances once per set.
 void ConvertPolyShapes(const ModelData_Representation& representation, GLTFModelWG_GeometryMap& geometryMap,
-                       GLTFBase_WriterContext& context, double lengthDivisor, Base_ProgressScope* progress);
+                       GLTFBase_WriterContext& context, double lengthDivisor, const GLTFModelWG_DracoBatch* batch,
+                       Base_ProgressScope* progress);
 
 }
 }

@@ -21,7 +21,7 @@ public:
     // written through: the file it names is replaced. Throws
     // std::runtime_error, leaving no file behind, when the target's folder is
     // missing or cannot be written, the target exists but is not a regular
-    // file, or the disk has no room.
+    // file this process may write, or the disk has no room.
     Base_MappedOutputFile(const Base_UTF16String& path, size_t size);
     Base_MappedOutputFile(Base_MappedOutputFile&& other) noexcept;
     Base_MappedOutputFile& operator=(Base_MappedOutputFile&& other) noexcept;

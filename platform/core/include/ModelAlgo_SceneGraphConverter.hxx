@@ -11,9 +11,10 @@ namespace orbel {
 class ModelAlgo_SceneGraphConverter
 {
 public:
-    // Meshes the B-Rep of each distinct accepted part once, in first-met
-    // order, and adds the triangles of all its faces as one new poly
-    // representation (named representationName unless that is empty). Parts
+    // Meshes the B-Rep of each distinct accepted part once, distinct parts
+    // concurrently, and adds the triangles of all its faces as one new poly
+    // representation (named representationName unless that is empty), in
+    // first-met order: the result is the same on any number of threads. Parts
     // that already have a poly representation are left alone unless
     // remeshPartsWithPoly. Meshing failures throw std::runtime_error.
     static void CreatePolyForBRep(ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter,

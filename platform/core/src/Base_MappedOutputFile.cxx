@@ -105,7 +105,8 @@ public:
 
 private:
     // The permissions of an existing target, which the new file keeps; 0 when
-    // there is none. Anything but a regular file is refused before a byte is written.
+    // there is none. Anything but a writable regular file is refused before a
+    // byte is written.
     mode_t TargetMode() const
     {
         struct stat status = {};
@@ -117,6 +118,10 @@ private:
         }
         if (!S_ISREG(status.st_mode)) {
             Fail(myTarget, "not a regular file", EINVAL);
+        }
+        // A file that could not be written in place is not replaced either.
+        if (access(myTarget.c_str(), W_OK) != 0) {
+            Fail(myTarget, "not writable", errno);
         }
         return status.st_mode & PermissionBits;
     }

@@ -1,6 +1,7 @@
 #include "ModelAlgo_SceneGraphConverter.hxx"
 
 #include "Base_FailureBoundary.hxx"
+#include "Base_Parallel.hxx"
 #include "ModelAlgo_PartCollector.hxx"
 #include "ModelData_BRepRepresentation.hxx"
 #include "ModelData_IndexedTriangleSet.hxx"
@@ -18,7 +19,9 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 
+#include <exception>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -163,6 +166,44 @@ ModelData_PolyRepresentation ToPolyRepresentation(const TriangleMesh& mesh, cons
     return representation;
 }
 
+void AddMesh(ModelData_Part& part, const TriangleMesh& mesh, const Base_UTF16String& name)
+{
+    if (!mesh.Indices.empty()) {
+        part.AddRepresentation(ToPolyRepresentation(mesh, name));
+    }
+}
+
+// One distinct part's B-Rep and, once meshed, its triangles or the failure.
+struct MeshJob
+{
+    ModelData_Part part;
+    TopoDS_Shape shape;
+    TriangleMesh mesh;
+    std::exception_ptr failure;
+};
+
+// Meshing writes into the faces and edges of a shape. Parts whose shapes share
+// any of them are meshed one after another, as the mesher cannot write one
+// face or edge from two threads.
+bool SharesSubShapes(const std::vector<MeshJob>& jobs)
+{
+    std::unordered_set<const TopoDS_TShape*> seen;
+    for (const MeshJob& job : jobs) {
+        std::unordered_set<const TopoDS_TShape*> own;
+        for (const TopAbs_ShapeEnum kind : {TopAbs_FACE, TopAbs_EDGE}) {
+            for (TopExp_Explorer explorer(job.shape, kind); explorer.More(); explorer.Next()) {
+                own.insert(explorer.Current().TShape().get());
+            }
+        }
+        for (const TopoDS_TShape* subShape : own) {
+            if (!seen.insert(subShape).second) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }
 
 void ModelAlgo_SceneGraphConverter::CreatePolyForBRep(ModelData_Model& model,
@@ -172,15 +213,34 @@ void ModelAlgo_SceneGraphConverter::CreatePolyForBRep(ModelData_Model& model,
                                                       const Base_UTF16String& representationName)
 {
     const bool unique = true;
+    std::vector<MeshJob> jobs;
     for (ModelData_Part& part : internal::ModelAlgo_PartCollector::Collect(model, filter, unique)) {
         const PartRepresentations found = RepresentationsOf(part);
-        if (found.BRep.IsNull() || (found.HasPoly && !remeshPartsWithPoly)) {
-            continue;
+        if (!found.BRep.IsNull() && (!found.HasPoly || remeshPartsWithPoly)) {
+            jobs.push_back(MeshJob{part, found.BRep.Shape(), {}, nullptr});
         }
-        const TriangleMesh mesh = MeshFaces(found.BRep.Shape(), parameters);
-        if (!mesh.Indices.empty()) {
-            part.AddRepresentation(ToPolyRepresentation(mesh, representationName));
+    }
+    if (SharesSubShapes(jobs)) {
+        for (MeshJob& job : jobs) {
+            AddMesh(job.part, MeshFaces(job.shape, parameters), representationName);
         }
+        return;
+    }
+    Base_Parallel::For(jobs.size(), [&jobs, &parameters](size_t i) {
+        MeshJob& job = jobs[i];
+        try {
+            job.mesh = MeshFaces(job.shape, parameters);
+        } catch (...) {
+            job.failure = std::current_exception();
+        }
+    });
+    // In part order, as on one thread: the parts before a failure get their meshes.
+    for (MeshJob& job : jobs) {
+        if (job.failure) {
+            std::rethrow_exception(job.failure);
+        }
+        AddMesh(job.part, job.mesh, representationName);
+        job.mesh = TriangleMesh();
     }
 }
 

@@ -1,0 +1,23 @@
+#ifndef ORBEL_GLTFBASE_HUGEPAGES_HXX
+#define ORBEL_GLTFBASE_HUGEPAGES_HXX
+
+#include <cstddef>
+
+namespace orbel {
+namespace internal {
+
+// Large rooms that are filled all at once are backed by huge pages where the system
+// has them: one fault per huge page costs far less than one per small page.
+class GLTFBase_HugePages
+{
+public:
+    // Advises the pages of a room of the given size that was just allocated; a room
+    // below the size the C library maps on its own is left alone, so the advice
+    // touches no other allocation.
+    static void Advise(const void* room, size_t bytes);
+};
+
+}
+}
+
+#endif
