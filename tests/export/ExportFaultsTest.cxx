@@ -491,6 +491,7 @@ enum class Fault
     FileSizeLimit,
     Cancel,
     SecondWriter,
+    KilledWriter,
     ShrinkingTexture
 };
 
@@ -516,6 +517,9 @@ const char OldTarget[] = "the file that was there before";
 const rlim_t SmallFileLimit = 512;
 // Writes each writer of a concurrent case makes.
 const int RepeatedWrites = 12;
+// Writers killed after 0, 1, 2 ... steps, from before the file is made to after it is complete.
+const int KillRounds = 12;
+const std::chrono::milliseconds KillDelayStep(2);
 const int GridCells = 300;
 const uint32_t LargeTexturePixels = 1024;
 const std::chrono::microseconds ShrunkenTextureTime(500);
@@ -653,6 +657,14 @@ std::vector<OutputFaultCase> OutputFaultCases()
                      true,
                      Outcome::Written,
                      {"model.glb"}});
+    cases.push_back({"KilledWriterLeavesTheOldTargetOrTheWholeNewOne",
+                     Fault::KilledWriter,
+                     gridModel,
+                     Plain,
+                     "model.glb",
+                     true,
+                     Outcome::Refused,
+                     {"model.glb"}});
     cases.push_back({"TextureShrinkingDuringTheWrite",
                      Fault::ShrinkingTexture,
                      texturedTriangle,
@@ -683,6 +695,36 @@ void RunTwoWriters(const OutputFaultCase& c, const TestTempDir& folder, const st
     }
     const std::string written = TestFile::Read(target);
     EXPECT_TRUE(written == TestFile::Read(firstReference) || written == TestFile::Read(secondReference));
+}
+
+// A write leaves nothing else beside its target, unless it is killed: then its hidden temporary file stays.
+void RemoveHiddenFiles(const TestTempDir& folder)
+{
+    for (const std::string& name : folder.Files()) {
+        if (name.front() == '.') {
+            std::filesystem::remove(folder.Path() / name);
+        }
+    }
+}
+
+// The writer is killed after ever longer delays; each time the target is the
+// old file or the whole new one, never a part of it.
+void RunWithKilledWriter(const OutputFaultCase& c, const TestTempDir& folder, const std::string& target)
+{
+    const TestTempDir references;
+    const std::string reference = references.File("whole.glb");
+    ASSERT_EQ(WaitForChild(StartChild([&] { return WriteWith(c, folder, reference); }, RLIM_INFINITY)), ChildWritten);
+    const std::string whole = TestFile::Read(reference);
+    for (int round = 0; round < KillRounds; ++round) {
+        const pid_t writer = StartChild([&] { return WriteWith(c, folder, target); }, RLIM_INFINITY);
+        std::this_thread::sleep_for(KillDelayStep * round);
+        kill(writer, SIGKILL);
+        WaitForChild(writer);
+        const std::string left = TestFile::Read(target);
+        EXPECT_TRUE(left == OldTarget || left == whole) << "round " << round << ": " << left.size() << " bytes";
+        RemoveHiddenFiles(folder);
+        folder.Write(c.target, OldTarget);
+    }
 }
 
 // The texture is cut to half its size and written again for as long as the writer runs.
@@ -721,6 +763,9 @@ TEST_P(GLTF_WriterOutputFaultsTest, LeaveTheTargetWholeOrAsItWas)
     }
     case Fault::SecondWriter:
         RunTwoWriters(c, folder, target);
+        break;
+    case Fault::KilledWriter:
+        RunWithKilledWriter(c, folder, target);
         break;
     case Fault::ShrinkingTexture:
         RunWithShrinkingTexture(c, folder, target);
