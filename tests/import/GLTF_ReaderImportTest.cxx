@@ -171,6 +171,57 @@ TEST(GLTF_ReaderTest, GeometryFromEightThreadsEqualsOneThread)
     EXPECT_EQ(Coordinates(Sets(shared.model)), expected);
 }
 
+TEST(GLTF_ReaderTest, ConcurrentProvidersOfOnePartKeepTheOrderOfItsPrimitives)
+{
+    // One mesh of many primitives, the way CAD writers store a solid's faces: primitive
+    // i is a triangle at z = i, every third one with a material of its own.
+    constexpr int Primitives = 48;
+    TestByteBuffer buffer;
+    std::string views;
+    std::string accessors;
+    std::string primitives;
+    std::string materials;
+    for (int i = 0; i < Primitives; ++i) {
+        const float z = float(i);
+        const size_t offset = buffer.Append(std::vector<float>{0, 0, z, 1, 0, z, 0, 1, z});
+        const std::string id = std::to_string(i);
+        views += (i ? "," : "") + std::string(R"({"buffer":0,"byteOffset":)") + std::to_string(offset) +
+            R"(,"byteLength":36})";
+        accessors += (i ? "," : "") + std::string(R"({"bufferView":)") + id +
+            R"(,"componentType":5126,"count":3,"type":"VEC3"})";
+        std::string material;
+        if (i % 3 == 0) {
+            material = R"(,"material":)" + std::to_string(i / 3);
+            materials += (i ? "," : "") + std::string(R"({"pbrMetallicRoughness":{"baseColorFactor":[)") +
+                std::to_string(i / double(Primitives)) + ",0.5,0.25,1]}}";
+        }
+        primitives += (i ? "," : "") + std::string(R"({"attributes":{"POSITION":)") + id + "}" + material + "}";
+    }
+    TestGltfJson file;
+    file.buffers = R"([{"byteLength":)" + std::to_string(buffer.Size()) + R"(,"uri":")" + buffer.DataUri() + R"("}])";
+    file.bufferViews = "[" + views + "]";
+    file.accessors = "[" + accessors + "]";
+    file.materials = "[" + materials + "]";
+    file.meshes = R"([{"primitives":[)" + primitives + "]}]";
+    file.nodes = R"([{"mesh":0}])";
+    TestTempDir dir;
+    const std::string path = dir.Write("faces.gltf", file.Text());
+
+    for (int run = 0; run < 3; ++run) {
+        ReadResult result;
+        Read(path, result);
+        ASSERT_TRUE(result.transferred);
+        ASSERT_EQ(Parts(result.model).size(), 1u);
+        const std::vector<ModelData_PolyVertexSet> sets = Sets(result.model);
+        ASSERT_EQ(sets.size(), size_t(Primitives));
+        for (int i = 0; i < Primitives; ++i) {
+            const std::vector<double> expected = {0, 0, i * 1000.0, 1000, 0, i * 1000.0, 0, 1000, i * 1000.0};
+            EXPECT_EQ(Coordinates({sets[size_t(i)]}), expected) << i;
+            EXPECT_EQ(sets[size_t(i)].Appearance().IsNull(), i % 3 != 0) << i;
+        }
+    }
+}
+
 TEST(GLTF_ReaderTest, HostileFiles)
 {
     TestTempDir dir;
