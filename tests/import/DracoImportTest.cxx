@@ -45,9 +45,8 @@ std::string EncodedSquare(uint32_t& positionId)
 }
 
 // View 0: plain positions of one triangle at z = 5; view 1: the Draco stream (or the
-// given bytes). Two primitives name view 1, or one.
-std::string File(const std::string& dracoBytes, uint32_t positionId, bool declared, const std::string& dracoView = "",
-                 bool twoPrimitives = true)
+// given bytes). Two primitives name view 1.
+std::string File(const std::string& dracoBytes, uint32_t positionId, bool declared, const std::string& dracoView = "")
 {
     TestByteBuffer buffer;
     const std::vector<float> plain = {0, 0, 5, 1, 0, 5, 0, 1, 5};
@@ -64,7 +63,7 @@ std::string File(const std::string& dracoBytes, uint32_t positionId, bool declar
     const std::string primitive = R"({"attributes":{"POSITION":0},"extensions":{"KHR_draco_mesh_compression":)"
                                   R"({"bufferView":1,"attributes":{"POSITION":)" +
         std::to_string(positionId) + "}}}}";
-    file.meshes = R"([{"primitives":[)" + primitive + (twoPrimitives ? "," + primitive : "") + "]}]";
+    file.meshes = R"([{"primitives":[)" + primitive + "," + primitive + "]}]";
     file.nodes = R"([{"mesh":0}])";
     if (declared) {
         file.extensionsUsed = R"(["KHR_draco_mesh_compression"])";
@@ -263,11 +262,10 @@ TEST(GLTF_ReaderTest, OutOfMemoryEndsAsAnExceptionOrFalseNeverASignal)
         GTEST_SKIP() << "the sanitizers reserve more address space than these limits allow";
     }
     // Ten thousand instances of one Draco square, read and meshed as `info` does,
-    // under address-space limits from none to spare up to enough. One primitive per
-    // part: the thread pool cannot start its threads under such limits.
+    // under address-space limits from none to spare up to enough.
     constexpr int Instances = 10000;
     uint32_t positionId = 0;
-    std::string text = File(EncodedSquare(positionId), positionId, true, "", false);
+    std::string text = File(EncodedSquare(positionId), positionId, true);
     std::string nodes = R"([{"children":[)";
     for (int i = 1; i <= Instances; ++i) {
         nodes += std::to_string(i) + (i < Instances ? "," : "]}");
@@ -299,7 +297,7 @@ TEST(GLTF_ReaderTest, OutOfMemoryEndsAsAnExceptionOrFalseNeverASignal)
             try {
                 ReadResult result;
                 ImportTest::Read(path, result);
-                return result.transferred && TriangleCount(result.model) == size_t(2 * Instances) ? int(Read)
+                return result.transferred && TriangleCount(result.model) == size_t(4 * Instances) ? int(Read)
                                                                                                   : int(Refused);
             } catch (const std::bad_alloc&) {
                 return int(OutOfMemory);
