@@ -49,8 +49,11 @@ private:
 
 void Base_Parallel::ForEach(size_t count, Call call, const void* body)
 {
-    if (count == 1) {
-        call(body, 0);
+    // Nothing to share out: no task is made.
+    if (count <= 1) {
+        if (count == 1) {
+            call(body, 0);
+        }
         return;
     }
     char started = 0;
