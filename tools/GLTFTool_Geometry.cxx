@@ -3,7 +3,7 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_RepresentationMask.hxx>
 
-#include <tbb/parallel_for.h>
+#include <Base_Parallel.hxx>
 
 #include <atomic>
 #include <exception>
@@ -52,7 +52,7 @@ std::vector<ModelData_PolyShapeList> GLTFTool_Geometry::Produce(const std::vecto
     std::vector<ModelData_PolyShapeList> shapes(count);
     std::vector<std::exception_ptr> failures(count);
     std::atomic<size_t> done{0};
-    tbb::parallel_for(size_t(0), count, [&](size_t i) {
+    Base_Parallel::For(count, [&](size_t i) {
         try {
             shapes[i] = ShapesOf(parts[i]);
         } catch (...) {

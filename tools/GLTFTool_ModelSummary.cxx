@@ -11,8 +11,7 @@
 #include <ModelData_IndexedTriangleSetImpl.hxx>
 #include <ModelData_PolyLineSet.hxx>
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include <gltfkit/JsonAllocator.hxx>
 
 #include <chrono>
 #include <exception>
@@ -134,8 +133,8 @@ void GLTFTool_ModelSummary::Count(const ModelData_Model& model, const Base_Progr
 
 std::string GLTFTool_ModelSummary::ToJson() const
 {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    Microsoft::glTF::JsonStringBuffer buffer;
+    Microsoft::glTF::JsonWriter writer(buffer);
     const auto count = [&writer](const char* name, size_t value) {
         writer.Key(name);
         writer.Uint64(value);

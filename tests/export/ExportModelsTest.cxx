@@ -45,6 +45,38 @@ const rapidjson::Value& AccessorOf(const rapidjson::Document& json, const rapidj
     return json["accessors"][primitive["attributes"][attribute].GetUint()];
 }
 
+// A triangle with texture coordinates and, when given, vertex colours.
+ModelData_IndexedTriangleSet TexturedTriangle(const std::vector<ModelData_Color>& colors = {})
+{
+    const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}};
+    const ModelData_Point2d uvs[] = {{0, 0}, {1, 0}, {0.25, 0.2}};
+    const int corner[] = {0, 1, 2};
+    ModelData_IndexedTriangleSet triangle;
+    triangle.AddCoordinates(corners, 3, corner, 3);
+    if (!colors.empty()) {
+        triangle.AddColors(colors.data(), 3, corner, 3);
+    }
+    triangle.AddUVCoordinates(uvs, 3, corner, 3);
+    return triangle;
+}
+
+// A part of the triangle in a colour with one file texture of the given type.
+ModelData_Part TexturedPart(const ModelData_IndexedTriangleSet& triangle, const ModelData_Color& color,
+                            ModelData_TextureType type, const std::string& path)
+{
+    ModelData_FileTexture texture;
+    texture.SetType(type);
+    texture.SetFilePath(Base_UTF16String(path.c_str()));
+    ModelData_TextureSet textures;
+    textures.Add(texture);
+    ModelData_Appearance appearance;
+    appearance.Set(color);
+    appearance.SetTextureSet(textures);
+    auto part = TestPolyPart("textured", {triangle});
+    part.SetAppearance(appearance);
+    return part;
+}
+
 TEST(GLTF_WriterTest, BRepBoxIsMeshedOnWrite)
 {
     ModelData_Part part("box");
@@ -124,25 +156,9 @@ TEST(GLTF_WriterTest, ColoursAndATexture)
     TestTempDir folder;
     folder.Write("red.png", MakePng(4, 255, 0, 0));
 
-    const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}};
-    const ModelData_Color colors[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 0.5f}};
-    const ModelData_Point2d uvs[] = {{0, 0}, {1, 0}, {0.25, 0.2}};
-    const int corner[] = {0, 1, 2};
-    ModelData_IndexedTriangleSet triangle;
-    triangle.AddCoordinates(corners, 3, corner, 3);
-    triangle.AddColors(colors, 3, corner, 3);
-    triangle.AddUVCoordinates(uvs, 3, corner, 3);
-
-    ModelData_FileTexture texture;
-    texture.SetType(ModelData_TT_BaseColor);
-    texture.SetFilePath(Base_UTF16String(folder.File("red.png").c_str()));
-    ModelData_TextureSet textures;
-    textures.Add(texture);
-    ModelData_Appearance appearance;
-    appearance.Set(ModelData_Color(0.2f, 0.4f, 0.6f, 1.0f));
-    appearance.SetTextureSet(textures);
-    auto part = TestPolyPart("painted", {triangle});
-    part.SetAppearance(appearance);
+    const auto part =
+        TexturedPart(TexturedTriangle({{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 0.5f}}),
+                     ModelData_Color(0.2f, 0.4f, 0.6f, 1.0f), ModelData_TT_BaseColor, folder.File("red.png"));
 
     for (const bool draco : {false, true}) {
         ASSERT_TRUE(Write(MakeModel({part}), folder.File("painted.glb"), draco));
@@ -399,22 +415,8 @@ TEST(GLTF_WriterTest, NoTexturesWhenNotAsked)
 {
     TestTempDir folder;
     folder.Write("red.png", MakePng(2, 255, 0, 0));
-    const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}};
-    const ModelData_Point2d uvs[] = {{0, 0}, {1, 0}, {0, 1}};
-    const int corner[] = {0, 1, 2};
-    ModelData_IndexedTriangleSet triangle;
-    triangle.AddCoordinates(corners, 3, corner, 3);
-    triangle.AddUVCoordinates(uvs, 3, corner, 3);
-    ModelData_FileTexture texture;
-    texture.SetType(ModelData_TT_BaseColor);
-    texture.SetFilePath(Base_UTF16String(folder.File("red.png").c_str()));
-    ModelData_TextureSet textures;
-    textures.Add(texture);
-    ModelData_Appearance appearance;
-    appearance.Set(ModelData_Color(0.2f, 0.4f, 0.6f, 1.0f));
-    appearance.SetTextureSet(textures);
-    auto part = TestPolyPart("plain", {triangle});
-    part.SetAppearance(appearance);
+    const auto part = TexturedPart(TexturedTriangle(), ModelData_Color(0.2f, 0.4f, 0.6f, 1.0f), ModelData_TT_BaseColor,
+                                   folder.File("red.png"));
 
     GLTF_Writer writer;
     writer.Parameters().WriteTextures() = false;
@@ -436,28 +438,12 @@ TEST(GLTF_WriterTest, NoTexturesWhenNotAsked)
 // glTF multiplies an emissive texture by the emissive factor.
 TEST(GLTF_WriterTest, EmissiveTextureShowsAndNoneGlows)
 {
-    const ModelData_Point corners[] = {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}};
-    const ModelData_Point2d uvs[] = {{0, 0}, {1, 0}, {0, 1}};
-    const int corner[] = {0, 1, 2};
-    ModelData_IndexedTriangleSet triangle;
-    triangle.AddCoordinates(corners, 3, corner, 3);
-    triangle.AddUVCoordinates(uvs, 3, corner, 3);
     TestTempDir folder;
     folder.Write("glow.png", MakePng(2, 255, 128, 0));
-
     const std::pair<ModelData_TextureType, std::vector<double>> cases[] = {{ModelData_TT_Emissive, {1, 1, 1}},
                                                                            {ModelData_TT_BaseColor, {}}};
     for (const auto& [type, factor] : cases) {
-        ModelData_FileTexture texture;
-        texture.SetType(type);
-        texture.SetFilePath(Base_UTF16String(folder.File("glow.png").c_str()));
-        ModelData_TextureSet textures;
-        textures.Add(texture);
-        ModelData_Appearance appearance;
-        appearance.Set(ModelData_Color(1, 1, 1));
-        appearance.SetTextureSet(textures);
-        auto part = TestPolyPart("lamp", {triangle});
-        part.SetAppearance(appearance);
+        const auto part = TexturedPart(TexturedTriangle(), ModelData_Color(1, 1, 1), type, folder.File("glow.png"));
         ASSERT_TRUE(Write(MakeModel({part}), folder.File("lamp.glb")));
 
         const auto json = ReadJson(folder.File("lamp.glb"));

@@ -24,7 +24,6 @@ ModelData_Model BoxModel()
     return MakeModel({TestPolyPart("box", {MakeBoxMesh(1000.0)})});
 }
 
-
 struct FormatCase
 {
     Format formatBefore;
@@ -167,27 +166,27 @@ TEST(GLTF_WriterTest, TargetThatIsAFolderIsLoggedAndFails)
         << log.entries[0].message;
 }
 
-TEST(GLTF_WriterTest, SecondFileThatCannotBeMappedLeavesTheFirst)
+// The buffer file is written before the JSON file that names it: a JSON file
+// that cannot be mapped leaves the buffer file, a buffer file that cannot be
+// mapped stops the write before the JSON file.
+TEST(GLTF_WriterTest, TextFileThatCannotBeMappedLeavesTheFilesBeforeIt)
 {
-    TestTempDir folder;
-    std::filesystem::create_directory(folder.File("model.gltf"));
-    TestLogCapture log;
-    EXPECT_FALSE(Write(BoxModel(), folder.File("model.gltf")));
-    ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_NE(log.entries[0].message.find(folder.File("model.gltf") + " with size: "), std::string::npos);
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("model.bin")));
-}
-
-// The buffer file is written before the JSON file that names it.
-TEST(GLTF_WriterTest, BufferFileThatCannotBeMappedStopsBeforeTheJson)
-{
-    TestTempDir folder;
-    std::filesystem::create_directory(folder.File("model.bin"));
-    TestLogCapture log;
-    EXPECT_FALSE(Write(BoxModel(), folder.File("model.gltf")));
-    ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_NE(log.entries[0].message.find(folder.File("model.bin") + " with size: "), std::string::npos);
-    EXPECT_EQ(folder.Files(), std::vector<std::string>{"model.bin"});
+    const std::pair<const char*, std::vector<std::string>> cases[] = {{"model.gltf", {"model.bin"}}, {"model.bin", {}}};
+    for (const auto& [blocked, written] : cases) {
+        TestTempDir folder;
+        std::filesystem::create_directory(folder.File(blocked));
+        TestLogCapture log;
+        EXPECT_FALSE(Write(BoxModel(), folder.File("model.gltf")));
+        ASSERT_EQ(log.entries.size(), 1u);
+        EXPECT_NE(log.entries[0].message.find(folder.File(blocked) + " with size: "), std::string::npos);
+        std::vector<std::string> regularFiles;
+        for (const auto& name : folder.Files()) {
+            if (std::filesystem::is_regular_file(folder.File(name))) {
+                regularFiles.push_back(name);
+            }
+        }
+        EXPECT_EQ(regularFiles, written) << blocked;
+    }
 }
 
 TEST(GLTF_WriterTest, FolderUnderARegularFileFailsWithoutMessage)

@@ -12,22 +12,17 @@ namespace internal {
 
 namespace {
 
-// Core texture types that have a glTF material slot.
-const int BaseColorTextureType = 1;
-const int OcclusionTextureType = 2;
-const int EmissiveTextureType = 3;
-const int NormalTextureType = 5;
-
-Microsoft::glTF::TextureInfo* SlotOf(int textureType, Microsoft::glTF::Material& material)
+// The material slot of a core texture type; none for a type glTF has no slot for.
+Microsoft::glTF::TextureInfo* SlotOf(ModelData_TextureType textureType, Microsoft::glTF::Material& material)
 {
     switch (textureType) {
-    case BaseColorTextureType:
+    case ModelData_TT_BaseColor:
         return &material.pbrMetallicRoughness.baseColorTexture;
-    case OcclusionTextureType:
+    case ModelData_TT_Occlusion:
         return &material.occlusionTexture;
-    case EmissiveTextureType:
+    case ModelData_TT_Emissive:
         return &material.emissiveTexture;
-    case NormalTextureType:
+    case ModelData_TT_Normal:
         return &material.normalTexture;
     default:
         return nullptr;
@@ -83,7 +78,7 @@ void GLTFModelWG_TextureVisitor::operator()(const ModelData_FileTexture& texture
     const std::string textureId =
         myDocument.textures.Append(std::move(gltfTexture), Microsoft::glTF::AppendIdPolicy::GenerateOnEmpty).id;
 
-    if (auto* slot = SlotOf(static_cast<int>(texture.Type()), myMaterial)) {
+    if (auto* slot = SlotOf(texture.Type(), myMaterial)) {
         slot->index = textureId;
         slot->texCoord = 0;
     }
