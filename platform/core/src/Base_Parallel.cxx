@@ -60,7 +60,8 @@ bool AddressSpaceIsLimited()
 
 void Base_Parallel::ForEach(size_t count, Call call, const void* body)
 {
-    if (count == 1 || AddressSpaceIsLimited()) {
+    // One iteration or none has nothing to share out.
+    if (count <= 1 || AddressSpaceIsLimited()) {
         for (size_t i = 0; i < count; ++i) {
             call(body, i);
         }
