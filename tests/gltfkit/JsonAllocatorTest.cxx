@@ -4,14 +4,11 @@
 #include <gltfkit/KHRExtensions.hxx>
 #include <gltfkit/Serialize.hxx>
 
+#include "TestChildProcess.hxx"
+
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <new>
 #include <string>
@@ -19,14 +16,6 @@
 using namespace Microsoft::glTF;
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-constexpr bool Sanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
-#else
-constexpr bool Sanitized = false;
-#endif
 
 constexpr const char* SanitizedSkip = "the sanitizers reserve more address space than the limits allow";
 
@@ -38,34 +27,22 @@ enum ChildExit
     OtherException = 3
 };
 
-size_t AddressSpaceInUse()
-{
-    size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
-
-// Runs `work` in a child whose address space may grow by `room` bytes; returns the wait status.
+// Runs `work` in a child whose address space may grow by `room` bytes; how it ended.
 int RunWithRoom(size_t room, const std::function<void()>& work)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        rlimit limit{};
-        getrlimit(RLIMIT_AS, &limit);
-        limit.rlim_cur = AddressSpaceInUse() + room;
-        setrlimit(RLIMIT_AS, &limit);
+    return TestChildProcess::Run([&] {
+        if (!TestChildProcess::LimitAddressSpace(room)) {
+            return int(OtherException);
+        }
         try {
             work();
-            _exit(Completed);
+            return int(Completed);
         } catch (const std::bad_alloc&) {
-            _exit(OutOfMemory);
+            return int(OutOfMemory);
         } catch (...) {
-            _exit(OtherException);
+            return int(OtherException);
         }
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return status;
+    });
 }
 
 std::string ManyNodes(int count)
@@ -80,7 +57,7 @@ std::string ManyNodes(int count)
 
 TEST(JsonAllocatorTest, RunningOutThrowsBadAlloc)
 {
-    if (Sanitized) {
+    if (TestChildProcess::UnderSanitizer()) {
         GTEST_SKIP() << SanitizedSkip;
     }
     JsonAllocator allocator;
@@ -95,7 +72,7 @@ TEST(JsonAllocatorTest, RunningOutThrowsBadAlloc)
 // either finishes or ends with std::bad_alloc, never with a signal.
 TEST(JsonAllocatorTest, ReadingAndWritingUnderAnAddressSpaceLimit)
 {
-    if (Sanitized) {
+    if (TestChildProcess::UnderSanitizer()) {
         GTEST_SKIP() << SanitizedSkip;
     }
     const std::string json = ManyNodes(20000);
@@ -109,12 +86,12 @@ TEST(JsonAllocatorTest, ReadingAndWritingUnderAnAddressSpaceLimit)
     bool ranOut = false;
     for (size_t mebibytes : {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 1024}) {
         SCOPED_TRACE(std::to_string(mebibytes) + " MiB of room");
-        const int status = RunWithRoom(mebibytes << 20, work);
-        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-        EXPECT_NE(WEXITSTATUS(status), OtherException);
-        ranOut = ranOut || WEXITSTATUS(status) == OutOfMemory;
+        const int outcome = RunWithRoom(mebibytes << 20, work);
+        ASSERT_GE(outcome, 0) << "ended by signal " << -outcome;
+        EXPECT_NE(outcome, OtherException);
+        ranOut = ranOut || outcome == OutOfMemory;
         if (mebibytes == 1024) {
-            EXPECT_EQ(WEXITSTATUS(status), Completed);
+            EXPECT_EQ(outcome, Completed);
         }
     }
     EXPECT_TRUE(ranOut);

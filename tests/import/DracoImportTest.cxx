@@ -12,10 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace orbel;
 using namespace orbel::internal;
@@ -232,33 +228,9 @@ TEST(GLTFRM_ParserTest, ConcurrentDecodingGivesEveryViewTheMeshOfDecodingItAlone
     }
 }
 
-namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool UnderSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool UnderSanitizer = true;
-#else
-constexpr bool UnderSanitizer = false;
-#endif
-#else
-constexpr bool UnderSanitizer = false;
-#endif
-
-size_t AddressSpaceBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    size_t pages = 0;
-    statm >> pages;
-    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
-
-}
-
 TEST(GLTF_ReaderTest, OutOfMemoryEndsAsAnExceptionOrFalseNeverASignal)
 {
-    if (UnderSanitizer) {
+    if (TestChildProcess::UnderSanitizer()) {
         GTEST_SKIP() << "the sanitizers reserve more address space than these limits allow";
     }
     // Ten thousand instances of one Draco square, read and meshed as `info` does,
@@ -285,13 +257,11 @@ TEST(GLTF_ReaderTest, OutOfMemoryEndsAsAnExceptionOrFalseNeverASignal)
         OutOfMemory = 3,
         OtherException = 4
     };
-    const size_t base = AddressSpaceBytes();
     std::vector<int> outcomes;
     for (const size_t spare : {size_t(0), size_t(1) << 20, size_t(4) << 20, size_t(16) << 20, size_t(32) << 20,
                                size_t(64) << 20, size_t(128) << 20, size_t(256) << 20, size_t(2) << 30}) {
-        const int outcome = RunInChild([&] {
-            const rlimit limit = {base + spare, base + spare};
-            if (setrlimit(RLIMIT_AS, &limit) != 0) {
+        const int outcome = TestChildProcess::Run([&] {
+            if (!TestChildProcess::LimitAddressSpace(spare)) {
                 return int(OtherException);
             }
             try {

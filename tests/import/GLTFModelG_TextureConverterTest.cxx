@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 
 #include <sys/resource.h>
@@ -225,10 +224,8 @@ TEST(GLTFModelG_TextureConverterTest, ImageThatCannotBeWrittenInFullAddsNothing)
                                            .Text());
     for (const rlim_t limit : {rlim_t(0), rlim_t(JpegBytes.size() / 2), rlim_t(JpegBytes.size() - 1)}) {
         const TemporaryFolder temporary;
-        const int outcome = RunInChild([&] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit fileSize = {limit, limit};
-            if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) {
+        const int outcome = TestChildProcess::Run([&] {
+            if (!TestChildProcess::LimitFileSize(limit)) {
                 return 3;
             }
             ReadResult result;

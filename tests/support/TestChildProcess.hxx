@@ -1,31 +1,35 @@
 #ifndef ORBEL_TESTS_TESTCHILDPROCESS_HXX
 #define ORBEL_TESTS_TESTCHILDPROCESS_HXX
 
+#include <cstddef>
 #include <functional>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
-// How a child ended: its exit code, or the negated signal that ended it.
-inline int RunInChild(const std::function<int()>& body)
+// Work done in a forked child, so that the limits it sets, the memory it runs out
+// of and the signals that end it stay there.
+class TestChildProcess
 {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        int code = 1;
-        try {
-            code = body();
-        } catch (...) {
-            code = 2;
-        }
-        _exit(code);
-    }
-    if (pid < 0) {
-        return -1;
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-    }
-    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
-}
+public:
+    // The exit code of a child whose body threw, and the result when no child could be started.
+    static constexpr int Threw = 125;
+    static constexpr int NotStarted = -1;
+
+    // How the child that runs `body` ended: what `body` returned, or the negated
+    // signal that ended it.
+    static int Run(const std::function<int()>& body);
+
+    // For a child: its address space may grow by `room` bytes beyond what it uses
+    // now. False when the limit is refused.
+    static bool LimitAddressSpace(size_t room);
+
+    // For a child: no file may grow beyond `bytes`; a write beyond fails instead of
+    // ending the process. False when the limit is refused.
+    static bool LimitFileSize(rlim_t bytes);
+
+    // Whether the sanitizers run, which reserve more address space than the limits
+    // of a test allow and end the process on requests too large to serve.
+    static bool UnderSanitizer();
+};
 
 #endif
