@@ -24,10 +24,23 @@ public:
     template <class Target>
     static void Run(const uint8_t* data, size_t size, const Target& target)
     {
+        const std::string path = Folder().Write("input.glb", std::string(reinterpret_cast<const char*>(data), size));
+        Accepting([&] { target(path); });
+    }
+
+    // The folder the inputs are written to.
+    static const TestTempDir& Folder()
+    {
         static const TestTempDir folder;
-        const std::string path = folder.Write("input.glb", std::string(reinterpret_cast<const char*>(data), size));
+        return folder;
+    }
+
+    // Runs the call; the failures the module documents end it quietly.
+    template <class Call>
+    static void Accepting(const Call& call)
+    {
         try {
-            target(path);
+            call();
         } catch (const Microsoft::glTF::GLTFException&) {
         } catch (const boost::archive::iterators::dataflow_exception&) {
         } catch (const std::bad_alloc&) {

@@ -1,5 +1,8 @@
-// Reads any bytes as a .glb file: ReadFile, Transfer, then the geometry of every
-// part. A read that returns false is accepted, and so are the failures that
+// Reads any bytes as a file: ReadFile, Transfer, then the geometry of every part.
+// An input that starts with the GLB magic is a .glb file; any other is a .gltf
+// file whose JSON text ends at the first zero byte, the bytes after it being
+// written beside it as "external.bin", which the text may name as a buffer or an
+// image. A read that returns false is accepted, and so are the failures that
 // FuzzGlbFile accepts. Anything else is a finding.
 
 #include "FuzzGlbFile.hxx"
@@ -10,6 +13,9 @@
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 
+#include <gltfkit/GLBLayout.hxx>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -45,10 +51,30 @@ void ReadAll(const std::string& path)
     model.Accept(visitor);
 }
 
+bool IsGlb(const uint8_t* data, size_t size)
+{
+    namespace Glb = Microsoft::glTF::GLBLayout;
+    return size >= sizeof(uint32_t) && Glb::ReadUInt32(data) == Glb::Magic;
+}
+
+void ReadAsGltf(const uint8_t* data, size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const size_t end = std::min(input.find('\0'), input.size());
+    const TestTempDir& folder = FuzzGlbFile::Folder();
+    folder.Write("external.bin", end < input.size() ? input.substr(end + 1) : std::string());
+    const std::string path = folder.Write("input.gltf", input.substr(0, end));
+    FuzzGlbFile::Accepting([&] { ReadAll(path); });
+}
+
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzGlbFile::Run(data, size, ReadAll);
+    if (IsGlb(data, size)) {
+        FuzzGlbFile::Run(data, size, ReadAll);
+    } else {
+        ReadAsGltf(data, size);
+    }
     return 0;
 }

@@ -1,5 +1,7 @@
 // Writes the fuzzers' seed inputs into a folder: json/ holds glTF texts for the
-// deserializer, glb/ holds containers for the GLB and whole-read fuzzers. The
+// deserializer, glb/ holds containers for the GLB fuzzers, read/ holds both kinds
+// for the whole-read fuzzer, its .gltf texts followed by a zero byte and the bytes
+// of the "external.bin" they name. The
 // seeds are small models made here and written by our own writer (with and
 // without Draco), and small hand-written documents that reach the parts of the
 // format our writer does not produce.
@@ -190,6 +192,43 @@ std::vector<HandWritten> HandWrittenDocuments()
     };
 }
 
+// The text with its first `from` replaced.
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// The whole-read fuzzer's seeds: the containers, and the hand-written documents as
+// .gltf texts whose triangle is in "external.bin" or a data uri, with images
+// named by uri too.
+void WriteReadSeeds(const std::filesystem::path& glb, const std::filesystem::path& read)
+{
+    std::filesystem::create_directories(read);
+    for (const auto& entry : std::filesystem::directory_iterator(glb)) {
+        std::filesystem::copy_file(entry.path(), read / entry.path().filename());
+    }
+    const std::string external = R"({"byteLength":42,"uri":"external.bin"})";
+    const std::string followedByBytes = std::string(1, '\0') + Triangle().Bytes();
+    const std::string viewImage = R"({"mimeType":"image/png","bufferView":1})";
+    for (const HandWritten& document : HandWrittenDocuments()) {
+        const std::string name = document.name;
+        if (!document.binary) {
+            TestFile::Write(read / (name + ".gltf"), document.json);
+            continue;
+        }
+        const std::string text = Replaced(document.json, R"({"byteLength":42})", external);
+        TestFile::Write(read / (name + "-external.gltf"), text + followedByBytes);
+        if (text.find(viewImage) != std::string::npos) {
+            TestFile::Write(read / (name + "-external-image.gltf"),
+                            Replaced(text, viewImage, R"({"uri":"external.bin"})") + followedByBytes);
+            TestFile::Write(read / (name + "-data-uri-image.gltf"),
+                            Replaced(text, viewImage, R"({"uri":")" + Triangle().DataUri("image/png") + "\"}") +
+                                followedByBytes);
+        }
+    }
+}
+
 void WriteSeeds(const std::filesystem::path& folder)
 {
     const std::filesystem::path json = folder / "json";
@@ -213,6 +252,7 @@ void WriteSeeds(const std::filesystem::path& folder)
             glb / (std::string(document.name) + ".glb"),
             Microsoft::glTF::GLBLayout::Assemble(document.json, document.binary ? Triangle().Bytes() : std::string()));
     }
+    WriteReadSeeds(glb, folder / "read");
 }
 
 }

@@ -5,8 +5,8 @@
 
 #include <Base_Parallel.hxx>
 
-#include <atomic>
 #include <exception>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -51,15 +51,18 @@ std::vector<ModelData_PolyShapeList> GLTFTool_Geometry::Produce(const std::vecto
     const size_t count = parts.size();
     std::vector<ModelData_PolyShapeList> shapes(count);
     std::vector<std::exception_ptr> failures(count);
-    std::atomic<size_t> done{0};
+    // Progress is set in order, so every step is shown however the parts finish.
+    std::mutex progressLock;
+    size_t done = 0;
     Base_Parallel::For(count, [&](size_t i) {
         try {
             shapes[i] = ShapesOf(parts[i]);
         } catch (...) {
             failures[i] = std::current_exception();
         }
-        const size_t finished = ++done;
-        progress.SetValue(Base_ProgressStatus::Complete * static_cast<float>(finished) / static_cast<float>(count));
+        const std::lock_guard<std::mutex> guard(progressLock);
+        ++done;
+        progress.SetValue(Base_ProgressStatus::Complete * static_cast<float>(done) / static_cast<float>(count));
     });
     for (size_t i = 0; i < count; ++i) {
         if (failures[i]) {

@@ -4,11 +4,11 @@
 
 #include "TestEnvironmentVariable.hxx"
 #include "TestTempDir.hxx"
+#include "TestTemporaryFolderPlaces.hxx"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <sys/stat.h>
@@ -126,54 +126,10 @@ TEST(Base_HelperTest, TemporaryFolderIsPrivateToTheUser)
 
 TEST(Base_HelperTest, TemporaryFolderRefusals)
 {
-    // Each row prepares what stands at the folder's place; a link is refused even
-    // to a private folder of ours, also when the folder is named with its slash.
-    constexpr uid_t OtherUser = 65534;
-    const struct
-    {
-        const char* what;
-        void (*prepare)(const std::string& folder, const std::filesystem::path& elsewhere);
-        bool accepted;
-        bool needsRoot;
-    } cases[] = {
-        {"nothing", [](const std::string&, const std::filesystem::path&) {}, true, false},
-        {"a private folder", [](const std::string& f, const std::filesystem::path&) { mkdir(f.c_str(), 0700); }, true,
-         false},
-        {"a folder open to all",
-         [](const std::string& f, const std::filesystem::path&) {
-             mkdir(f.c_str(), 0700);
-             chmod(f.c_str(), 0777);
-         },
-         false, false},
-        {"a folder open to the group",
-         [](const std::string& f, const std::filesystem::path&) {
-             mkdir(f.c_str(), 0700);
-             chmod(f.c_str(), 0770);
-         },
-         false, false},
-        {"a link to a private folder",
-         [](const std::string& f, const std::filesystem::path& e) {
-             mkdir(e.c_str(), 0700);
-             std::filesystem::create_directory_symlink(e, f);
-         },
-         false, false},
-        {"a file", [](const std::string& f, const std::filesystem::path&) { std::ofstream(f) << "x"; }, false, false},
-        {"a folder of another user",
-         [](const std::string& f, const std::filesystem::path&) {
-             mkdir(f.c_str(), 0700);
-             EXPECT_EQ(chown(f.c_str(), OtherUser, OtherUser), 0);
-         },
-         false, true},
-        {"a folder of another user, open to all",
-         [](const std::string& f, const std::filesystem::path&) {
-             mkdir(f.c_str(), 0777);
-             chmod(f.c_str(), 0777);
-             EXPECT_EQ(chown(f.c_str(), OtherUser, OtherUser), 0);
-         },
-         false, true},
-    };
-    for (const auto& c : cases) {
-        if (c.needsRoot && geteuid() != 0) {
+    // A link is refused even to a private folder of ours, also when the folder is
+    // named with its slash.
+    for (const TestTemporaryFolderPlace& place : TestTemporaryFolderPlaces()) {
+        if (place.needsSuperuser && geteuid() != 0) {
             continue;
         }
         for (const char* slash : {"", "/"}) {
@@ -181,8 +137,9 @@ TEST(Base_HelperTest, TemporaryFolderRefusals)
             const TestEnvironmentVariable override("TMPDIR", temp.Path().string() + slash);
             const std::string folder = Text(Base_Helper::ORBELTempPath());
             ASSERT_EQ(folder.back(), '/');
-            c.prepare(folder.substr(0, folder.size() - 1), temp.Path() / "elsewhere");
-            EXPECT_EQ(Base_Helper::CreateORBELTempPath(), c.accepted) << c.what << " TMPDIR with slash: " << *slash;
+            place.prepare(folder.substr(0, folder.size() - 1), temp.Path() / "elsewhere");
+            EXPECT_EQ(Base_Helper::CreateORBELTempPath(), place.usable)
+                << place.what << ", TMPDIR with slash: " << *slash;
         }
     }
 }

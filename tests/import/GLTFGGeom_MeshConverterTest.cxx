@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace orbel;
@@ -333,5 +334,101 @@ TEST(GLTFGGeom_MeshConverterTest, NormalsFollowTheInverseTransposeAndStayUnit)
                              corners[2].Z() - corners[0].Z()};
         const double face[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
         EXPECT_GT(face[0] * normal.X() + face[1] * normal.Y() + face[2] * normal.Z(), 0.0) << c.what;
+    }
+}
+
+namespace {
+
+// The stored values of a colour accessor, each element padded to a four-byte stride
+// as vertex attributes must be.
+template <class T>
+std::string StridedBytes(const std::vector<T>& values, size_t components, size_t stride)
+{
+    std::string bytes;
+    for (size_t i = 0; i < values.size(); i += components) {
+        std::string element(stride, '\0');
+        std::memcpy(element.data(), &values[i], components * sizeof(T));
+        bytes += element;
+    }
+    return bytes;
+}
+
+// A triangle whose COLOR_0 is the given accessor.
+TestGltfJson ColouredTriangle(const std::string& colourBytes, size_t count, size_t stride, const char* type,
+                              int componentType, bool normalized)
+{
+    TestByteBuffer buffer;
+    buffer.Append(Triangle);
+    const size_t offset = buffer.AppendBytes(colourBytes.data(), colourBytes.size());
+    TestGltfJson file;
+    file.buffers = R"([{"byteLength":)" + std::to_string(buffer.Size()) + R"(,"uri":")" + buffer.DataUri() + "\"}]";
+    file.bufferViews = R"([{"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":)" + std::to_string(offset) +
+        R"(,"byteLength":)" + std::to_string(colourBytes.size()) + R"(,"byteStride":)" + std::to_string(stride) + "}]";
+    file.accessors = R"([{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"},)"
+                     R"({"bufferView":1,"componentType":)" +
+        std::to_string(componentType) + R"(,"count":)" + std::to_string(count) + R"(,"type":")" + type + "\"" +
+        (normalized ? R"(,"normalized":true)" : "") + "}]";
+    file.meshes = R"([{"primitives":[{"attributes":{"POSITION":0,"COLOR_0":1}}]}])";
+    file.nodes = R"([{"mesh":0}])";
+    return file;
+}
+
+}
+
+TEST(GLTFGGeom_MeshConverterTest, VertexColours)
+{
+    using Colours = std::vector<ModelData_Color>;
+    const struct
+    {
+        const char* what;
+        TestGltfJson file;
+        Colours expected; // empty: the set has no colours
+    } cases[] = {
+        {"VEC4 float",
+         ColouredTriangle(StridedBytes(std::vector<float>{1, 0, 0, 1, 0, 1, 0, 0.5f, 0, 0, 1, 0}, 4, 16), 3, 16, "VEC4",
+                          5126, false),
+         {{1, 0, 0, 1}, {0, 1, 0, 0.5f}, {0, 0, 1, 0}}},
+        {"VEC3 float",
+         ColouredTriangle(StridedBytes(std::vector<float>{0.25f, 0.5f, 0.75f, 1, 1, 1, 0, 0, 0}, 3, 12), 3, 12, "VEC3",
+                          5126, false),
+         {{0.25f, 0.5f, 0.75f}, {1, 1, 1}, {0, 0, 0}}},
+        {"VEC4 normalized 8-bit",
+         ColouredTriangle(StridedBytes(std::vector<uint8_t>{255, 51, 0, 255, 0, 0, 0, 0, 255, 255, 255, 102}, 4, 4), 3,
+                          4, "VEC4", 5121, true),
+         {{1, 0.2f, 0, 1}, {0, 0, 0, 0}, {1, 1, 1, 0.4f}}},
+        {"VEC3 normalized 8-bit",
+         ColouredTriangle(StridedBytes(std::vector<uint8_t>{255, 0, 51, 0, 255, 0, 0, 0, 255}, 3, 4), 3, 4, "VEC3",
+                          5121, true),
+         {{1, 0, 0.2f}, {0, 1, 0}, {0, 0, 1}}},
+        {"VEC4 normalized 16-bit",
+         ColouredTriangle(
+             StridedBytes(std::vector<uint16_t>{65535, 0, 13107, 65535, 0, 65535, 0, 0, 0, 0, 65535, 13107}, 4, 8), 3,
+             8, "VEC4", 5123, true),
+         {{1, 0, 0.2f, 1}, {0, 1, 0, 0}, {0, 0, 1, 0.2f}}},
+        {"VEC3 normalized 16-bit",
+         ColouredTriangle(StridedBytes(std::vector<uint16_t>{13107, 65535, 0, 0, 0, 0, 65535, 65535, 65535}, 3, 8), 3,
+                          8, "VEC3", 5123, true),
+         {{0.2f, 1, 0}, {0, 0, 0}, {1, 1, 1}}},
+        {"fewer colours than positions",
+         ColouredTriangle(StridedBytes(std::vector<float>{1, 0, 0, 1, 0, 1, 0, 1}, 4, 16), 2, 16, "VEC4", 5126, false),
+         {}},
+    };
+    for (const auto& c : cases) {
+        const auto sets = ReadSets(c.file);
+        ASSERT_EQ(sets.size(), 1u) << c.what;
+        const auto faces = FaceSet(sets[0]);
+        if (c.expected.empty()) {
+            EXPECT_TRUE(faces->Colors().IsNull()) << c.what;
+            continue;
+        }
+        ASSERT_FALSE(faces->Colors().IsNull()) << c.what;
+        const auto& colours = faces->Colors()->Values();
+        ASSERT_EQ(colours.size(), c.expected.size()) << c.what;
+        for (size_t i = 0; i < colours.size(); ++i) {
+            for (int component = 0; component < 4; ++component) {
+                EXPECT_FLOAT_EQ(colours[i].Value(component), c.expected[i].Value(component))
+                    << c.what << " colour " << i << " component " << component;
+            }
+        }
     }
 }

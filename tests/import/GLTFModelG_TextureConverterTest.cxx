@@ -1,6 +1,7 @@
 #include "ImportTestSupport.hxx"
 #include "TestChildProcess.hxx"
 #include "TestEnvironmentVariable.hxx"
+#include "TestTemporaryFolderPlaces.hxx"
 
 #include <Base_Helper.hxx>
 #include <ModelData_FileTexture.hxx>
@@ -13,7 +14,6 @@
 #include <filesystem>
 
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace orbel;
@@ -192,51 +192,25 @@ TEST(GLTFModelG_TextureConverterTest, LinesGetTheBaseColourOnly)
 
 TEST(GLTFModelG_TextureConverterTest, UnsafeTemporaryFolderIsNotUsed)
 {
-    constexpr uid_t OtherUser = 65534;
-    const struct
-    {
-        const char* what;
-        void (*prepare)(const std::string& folder, const std::filesystem::path& elsewhere);
-        bool needsRoot;
-    } cases[] = {
-        {"open to all",
-         [](const std::string& f, const std::filesystem::path&) {
-             mkdir(f.c_str(), 0700);
-             chmod(f.c_str(), 0777);
-         },
-         false},
-        {"a link to a private folder",
-         [](const std::string& f, const std::filesystem::path& e) {
-             mkdir(e.c_str(), 0700);
-             std::filesystem::create_directory_symlink(e, f);
-         },
-         false},
-        {"another user's, open to all",
-         [](const std::string& f, const std::filesystem::path&) {
-             mkdir(f.c_str(), 0777);
-             chmod(f.c_str(), 0777);
-             EXPECT_EQ(chown(f.c_str(), OtherUser, OtherUser), 0);
-         },
-         true},
-    };
     TestTempDir dir;
     const std::string path = dir.Write("m.gltf",
                                        TexturedFile(R"({"pbrMetallicRoughness":{"baseColorTexture":)"
                                                     R"({"index":1}},"emissiveTexture":{"index":0}})")
                                            .Text());
-    for (const auto& c : cases) {
-        if (c.needsRoot && geteuid() != 0) {
+    for (const TestTemporaryFolderPlace& place : TestTemporaryFolderPlaces()) {
+        if (place.usable || (place.needsSuperuser && geteuid() != 0)) {
             continue;
         }
         const TemporaryFolder temporary;
         const std::string folder = Base_Helper::ORBELTempPath().ToUTF8().Data();
-        c.prepare(folder.substr(0, folder.size() - 1), temporary.Path() / "elsewhere");
+        place.prepare(folder.substr(0, folder.size() - 1), temporary.Path() / "elsewhere");
         ReadResult result;
         Read(path, result);
+        // The external image stays; the embedded one makes no file and no texture.
         const auto textures = Textures(AppearanceOf(result.model));
-        ASSERT_EQ(textures.size(), 1u) << c.what;
-        EXPECT_EQ(textures[0].FilePath(), Base_UTF16String("textures/wood.png")) << c.what;
-        EXPECT_EQ(temporary.Files(), 0u) << c.what;
+        ASSERT_EQ(textures.size(), 1u) << place.what;
+        EXPECT_EQ(textures[0].FilePath(), Base_UTF16String("textures/wood.png")) << place.what;
+        EXPECT_EQ(temporary.Files(), 0u) << place.what;
     }
 }
 

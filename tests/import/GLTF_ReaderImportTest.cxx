@@ -345,3 +345,39 @@ TEST(GLTF_ReaderTest, RefusalsAreLoggedWithTheirReason)
         EXPECT_NE(log.entries[0].message.find(c.reason), std::string::npos) << c.what << ": " << log.entries[0].message;
     }
 }
+
+TEST(GLTF_ReaderTest, PartsShareOneZeroFillBudget)
+{
+    // Eight parts each read a quarter-of-a-budget COLOR_0 of zeros (VEC2, so the set
+    // keeps none of it); the ninth part's positions, three zeros without buffer view,
+    // then find the budget spent and fail like an unreadable accessor.
+    constexpr int Spenders = 8;
+    constexpr uint64_t Floats = GLTFBase_ZeroFillBudget::MaxBytes / Spenders / sizeof(float);
+    TestGltfJson file = MeshFile({{0, 0, 0, 1, 0, 0, 0, 1, 0}});
+    file.accessors.insert(file.accessors.size() - 1,
+                          R"(,{"componentType":5126,"count":)" + std::to_string(Floats / 2) +
+                              R"(,"type":"VEC2"},{"componentType":5126,"count":3,"type":"VEC3"}])");
+    file.accessors.pop_back();
+    file.meshes = R"([{"primitives":[{"attributes":{"POSITION":0,"COLOR_0":1}}]},)"
+                  R"({"primitives":[{"attributes":{"POSITION":2}}]}])";
+    std::string nodes = R"([{"children":[)";
+    for (int i = 1; i <= Spenders + 1; ++i) {
+        nodes += std::to_string(i) + (i <= Spenders ? "," : "]}");
+    }
+    for (int i = 0; i < Spenders; ++i) {
+        nodes += R"(,{"mesh":0})";
+    }
+    file.nodes = nodes + R"(,{"mesh":1}])";
+    TestTempDir dir;
+    GLTF_ReaderImpl reader;
+    ASSERT_TRUE(reader.ReadFile(Base_UTF16String(dir.Write("m.gltf", file.Text()).c_str())));
+    ModelData_Model model;
+    ASSERT_TRUE(reader.Transfer(model));
+    const std::vector<ModelData_Part> parts = Parts(model);
+    ASSERT_EQ(parts.size(), size_t(Spenders + 1));
+    for (int i = 0; i < Spenders; ++i) {
+        EXPECT_EQ(parts[size_t(i)].PolyRepresentation(ModelData_PolygonalMask).Get().Size(), 1u) << i;
+    }
+    EXPECT_EQ(reader.context->state->zeroFillBudget.Remaining(), 0u);
+    EXPECT_EQ(parts[Spenders].PolyRepresentation(ModelData_PolygonalMask).Get().Size(), 0u);
+}

@@ -365,16 +365,12 @@ std::vector<GLTFBase_Base64Codec::Kernel> DetectKernels()
 }
 
 // Calls code(first, count) for consecutive runs of at most chunkGroups of the
-// groups, in parallel when there are several.
+// groups, in parallel.
 template <class Code>
 void ForEachChunk(size_t groups, size_t chunkGroups, const Code& code)
 {
     chunkGroups = std::max<size_t>(chunkGroups, 1);
     const size_t chunks = groups / chunkGroups + (groups % chunkGroups != 0 ? 1 : 0);
-    if (chunks <= 1) {
-        code(0, groups);
-        return;
-    }
     Base_Parallel::For(chunks, [&](size_t chunk) {
         const size_t first = chunk * chunkGroups;
         code(first, std::min(chunkGroups, groups - first));

@@ -10,8 +10,9 @@ namespace orbel {
 class Base_Parallel
 {
 public:
-    // Calls body(i) for every i in [0, count), concurrently, and returns when all
-    // calls have returned. The loop is isolated: a thread that waits for it takes up
+    // Calls body(i) for every i in [0, count), concurrently (on the calling thread
+    // alone while the address space is limited), and returns when all calls have
+    // returned. The loop is isolated: a thread that waits for it takes up
     // only its own iterations, so the caller may hold a lock that unrelated work
     // also takes. An exception of an iteration passes to the caller.
     template <class Body>

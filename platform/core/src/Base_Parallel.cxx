@@ -4,6 +4,8 @@
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
+#include <sys/resource.h>
+
 #ifdef ORBEL_TSAN
 #include <sanitizer/tsan_interface.h>
 #endif
@@ -45,12 +47,24 @@ private:
     void* mySync;
 };
 
+// The pool starts its threads when first needed, and a thread that cannot get
+// its stack under an address-space limit ends the process from inside the pool.
+// Under such a limit the loops run on the calling thread, with the same results.
+bool AddressSpaceIsLimited()
+{
+    rlimit limit = {};
+    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
 }
 
 void Base_Parallel::ForEach(size_t count, Call call, const void* body)
 {
-    if (count == 1) {
-        call(body, 0);
+    // One iteration or none has nothing to share out.
+    if (count <= 1 || AddressSpaceIsLimited()) {
+        for (size_t i = 0; i < count; ++i) {
+            call(body, i);
+        }
         return;
     }
     char started = 0;
