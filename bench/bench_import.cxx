@@ -1,13 +1,14 @@
 // Import speed and memory: generates single-primitive meshes, a CAD-like model (one
-// mesh of CadFaceCount primitives, the grid's faces) and instance assemblies, writes them as .glb and
-// .gltf + .bin, plain and Draco-compressed, and measures ReadFile, Transfer and the
-// geometry of every part (asked for concurrently, as the tools do), each file in a
-// fresh process so that its peak memory is its own; peak memory is counted above the resident size of the loaded program.
-// Beside ours, the peers in the same run: tinygltf's load of the plain files where
-// it was found at build time, and Draco's own decoder on the meshes of the Draco
-// files. ORBEL_BENCH_LARGE=1 adds the 10^6 and 5*10^6 triangle meshes, the CAD-like
-// model at 5*10^6 triangles instead of 10^5 and the assembly of 10^6 instances;
-// --json prints every figure as one JSON object instead of the table.
+// mesh of CadFaceCount primitives, the grid's faces) and instance assemblies, writes
+// them as .glb and .gltf + .bin, plain and Draco-compressed, and measures ReadFile,
+// Transfer and the geometry of every part (asked for concurrently, as the tools do),
+// each file in a fresh process so that its peak memory is its own; peak memory is
+// counted above the resident size of the loaded program. Beside ours, the peers in
+// the same run: tinygltf's load of the plain files where it was found at build time,
+// and Draco's own decoder on the meshes of the Draco files. ORBEL_BENCH_LARGE=1 adds
+// the 10^6 and 5*10^6 triangle meshes, the CAD-like model at 5*10^6 triangles
+// instead of 10^5 and the assembly of 10^6 instances; --json prints every figure as
+// one JSON object instead of the table.
 
 #include "BenchWavyGrid.hxx"
 #include "ProcessStatus.hxx"
