@@ -2,6 +2,7 @@
 // settings, the target and what the write must give.
 #include "ExportTestSupport.hxx"
 #include "PngImage.hxx"
+#include "TestChildProcess.hxx"
 
 #include <ModelData_BRepRepresentationSelector.hxx>
 #include <ModelData_FileTexture.hxx>
@@ -536,10 +537,7 @@ pid_t StartChild(const std::function<bool()>& write, rlim_t fileSizeLimit)
     if (pid != 0) {
         return pid;
     }
-    // Over the limit a write fails with EFBIG instead of killing the process.
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{fileSizeLimit, fileSizeLimit};
-    int status = setrlimit(RLIMIT_FSIZE, &limit) == 0 ? ChildThrew : ChildSignalled;
+    int status = TestChildProcess::LimitFileSize(fileSizeLimit) ? ChildThrew : ChildSignalled;
     try {
         if (status == ChildThrew) {
             status = write() ? ChildWritten : ChildRefused;
