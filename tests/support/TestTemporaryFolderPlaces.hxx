@@ -1,9 +1,10 @@
 #ifndef ORBEL_TESTS_TESTTEMPORARYFOLDERPLACES_HXX
 #define ORBEL_TESTS_TESTTEMPORARYFOLDERPLACES_HXX
 
+#include "TestFile.hxx"
+
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -47,7 +48,7 @@ inline const std::vector<TestTemporaryFolderPlace>& TestTemporaryFolderPlaces()
              std::filesystem::create_directory_symlink(e, f);
          },
          false, false},
-        {"a file", [](const std::string& f, const std::filesystem::path&) { std::ofstream(f) << "x"; }, false, false},
+        {"a file", [](const std::string& f, const std::filesystem::path&) { TestFile::Write(f, "x"); }, false, false},
         {"a folder of another user",
          [](const std::string& f, const std::filesystem::path&) {
              mkdir(f.c_str(), 0700);
