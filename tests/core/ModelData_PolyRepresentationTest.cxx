@@ -334,4 +334,19 @@ TEST(ModelData_PartImplTest, TheSelectorGivesTheSameRepresentationOnEveryCall)
     EXPECT_EQ(Shapes(ModelData_PolyRepresentation::Cast(impl->Representation(selector)).Get()), shapes);
 }
 
+// The polygonal mask is 112: any of its bits asks for the poly representation.
+TEST(ModelData_PartTest, AnyBitOfThePolygonalMaskAsksForThePolyRepresentation)
+{
+    static_assert(ModelData_PolygonalMask == 112);
+    ModelData_Part part(Base_UTF16String("p"));
+    ModelData_PolyRepresentation representation;
+    part.AddRepresentation(representation);
+    const std::pair<ModelData_RepresentationMask, bool> cases[] = {
+        {0x10, true}, {0x20, true}, {0x40, true}, {0xff, true}, {0x0f, false}, {0x80, false}, {0, false},
+    };
+    for (const auto& [mask, found] : cases) {
+        EXPECT_EQ(part.PolyRepresentation(mask) == representation, found) << mask;
+    }
+}
+
 }

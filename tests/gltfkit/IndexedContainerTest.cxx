@@ -119,3 +119,27 @@ TEST(IndexedContainerTest, CopiesAreDeepAndMovesLeaveEmpty)
     EXPECT_EQ(moved.Size(), 0u);
     EXPECT_EQ(nodes.GetIndex("a"), 0u);
 }
+
+TEST(IndexedContainerTest, DecimalIdsAreFoundWhereverTheyStand)
+{
+    // Ids at their own position, shifted by a removal, padded, signed, too large.
+    IndexedContainer<const Node> nodes;
+    for (const char* id : {"x", "1", "3", "03", "2", "+5", "18446744073709551617"}) {
+        nodes.Append(MakeNode(id));
+    }
+    nodes.Remove("x");
+    const struct
+    {
+        std::string id;
+        size_t position;
+    } cases[] = {{"1", 0}, {"3", 1}, {"03", 2}, {"2", 3}, {"+5", 4}, {"18446744073709551617", 5}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(nodes.GetIndex(c.id), c.position) << c.id;
+        EXPECT_EQ(&nodes.Get(c.id), &nodes.Get(c.position)) << c.id;
+        EXPECT_TRUE(nodes.Has(c.id)) << c.id;
+    }
+    for (const char* absent : {"0", "4", "5", "003", "1 ", "x"}) {
+        EXPECT_FALSE(nodes.Has(absent)) << absent;
+        EXPECT_THROW(nodes.GetIndex(absent), GLTFException) << absent;
+    }
+}

@@ -8,11 +8,11 @@
 namespace orbel {
 namespace internal {
 
-// Keyed by the node's id.
+// The assembly a node makes, if any.
 class GLTFModelG_Assembly : public GLTFModelG_BaseEntity
 {
 public:
-    explicit GLTFModelG_Assembly(const Microsoft::glTF::Node& node);
+    GLTFModelG_Assembly(const Microsoft::glTF::Node& node, size_t position);
 };
 
 }

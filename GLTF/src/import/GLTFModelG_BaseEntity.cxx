@@ -3,17 +3,12 @@
 namespace orbel {
 namespace internal {
 
-GLTFModelG_BaseEntity::GLTFModelG_BaseEntity(const Microsoft::glTF::Node& gltfNode, const std::string& entityId)
-    : id(CText(entityId))
-    , node(&gltfNode)
+GLTFModelG_BaseEntity::GLTFModelG_BaseEntity(const Microsoft::glTF::Node& gltfNode, size_t nodePosition)
+    : node(&gltfNode)
+    , position(nodePosition)
 { }
 
 GLTFModelG_BaseEntity::~GLTFModelG_BaseEntity() = default;
-
-std::string GLTFModelG_BaseEntity::CText(const std::string& text)
-{
-    return std::string(text.c_str());
-}
 
 }
 }

@@ -3,25 +3,22 @@
 
 #include <gltfkit/GLTF.hxx>
 
-#include <string>
+#include <cstddef>
 
 namespace orbel {
 namespace internal {
 
-// What a node may make; the cache's keys are computed from these. The node is the
-// one inside the document, so what is made from the entity needs no lookup by id.
+// What a node may make. The node is the one inside the document and its position is
+// its place in the document's node container, so what is made from the entity needs
+// no lookup by id, and the cache finds the entity's entry by position.
 class GLTFModelG_BaseEntity
 {
 public:
-    GLTFModelG_BaseEntity(const Microsoft::glTF::Node& node, const std::string& id);
+    GLTFModelG_BaseEntity(const Microsoft::glTF::Node& node, size_t position);
     virtual ~GLTFModelG_BaseEntity();
 
-    std::string id;
     const Microsoft::glTF::Node* node;
-
-protected:
-    // Ids and names are kept as NUL-terminated text.
-    static std::string CText(const std::string& text);
+    size_t position;
 };
 
 }

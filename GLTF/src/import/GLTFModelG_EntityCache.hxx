@@ -8,11 +8,10 @@
 
 #include <ModelData_ElementTarget.hxx>
 
-#include <NCollection_StdAllocator.hxx>
 #include <Standard_Handle.hxx>
 
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 namespace orbel {
 namespace internal {
@@ -20,15 +19,13 @@ namespace internal {
 class GLTFModelG_ProductStructureConverter;
 
 // Remembers, for one transfer, what every entity made (a null target included) and
-// enters it with the model builder.
+// enters it with the model builder. Entries sit in flat arrays by node position, so
+// finding one costs no hashing and releasing them all is one pass.
 class GLTFModelG_EntityCache
 {
 public:
-    explicit GLTFModelG_EntityCache(GLTFModelG_ProductStructureConverter& converter);
-
-    // Room for the entities of that many nodes, so a large scene is not rehashed
-    // as it grows.
-    void Reserve(size_t nodeCount);
+    // Room for the entities of every node of the document.
+    GLTFModelG_EntityCache(GLTFModelG_ProductStructureConverter& converter, size_t nodeCount);
 
     // Each enters the entity's target, made on first sight (the builder learns
     // whether it is new), and is true when there is a target, so that the caller
@@ -37,25 +34,27 @@ public:
     bool EnterAssembly(const GLTFModelG_Assembly& entity);
     bool EnterPart(const GLTFModelG_Part& entity);
 
-    static uint64_t KeyOf(const GLTFModelG_BaseEntity& entity);
-
 private:
     using Target = opencascade::handle<ModelData_ElementTarget>;
 
-    struct KeyHash
+    // The entities of one node, each with its slot and its bit in the node's mask.
+    enum Kind : uint8_t
     {
-        size_t operator()(uint64_t key) const noexcept { return static_cast<size_t>(key); }
+        InstanceKind,
+        AssemblyKind,
+        PartKind,
+        KindCount
     };
 
-    using Map = std::unordered_map<uint64_t, Target, KeyHash, std::equal_to<uint64_t>,
-                                   NCollection_StdAllocator<std::pair<const uint64_t, Target>>>;
-
-    // The cached target, made on a miss; true on a miss.
+    // The cached target, made on a miss; isNew is set on a miss.
     template <class Make>
-    bool Find(const GLTFModelG_BaseEntity& entity, Make make, Target& target);
+    const Target& Find(const GLTFModelG_BaseEntity& entity, Kind kind, Make make, bool& isNew);
 
     GLTFModelG_ProductStructureConverter& myConverter;
-    Map myTargets;
+    // KindCount targets per node.
+    std::vector<Target> myTargets;
+    // Per node, the bits of the kinds already made.
+    std::vector<uint8_t> myMade;
 };
 
 }

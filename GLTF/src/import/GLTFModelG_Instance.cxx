@@ -3,8 +3,8 @@
 namespace orbel {
 namespace internal {
 
-GLTFModelG_Instance::GLTFModelG_Instance(const Microsoft::glTF::Node& gltfNode)
-    : GLTFModelG_BaseEntity(gltfNode, gltfNode.id)
+GLTFModelG_Instance::GLTFModelG_Instance(const Microsoft::glTF::Node& gltfNode, size_t nodePosition)
+    : GLTFModelG_BaseEntity(gltfNode, nodePosition)
 { }
 
 }

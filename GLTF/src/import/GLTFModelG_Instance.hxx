@@ -8,11 +8,11 @@
 namespace orbel {
 namespace internal {
 
-// Keyed by the node's address, so a node met through another path finds its entry.
+// The instance a node makes, if any; a node met through another path finds its entry.
 class GLTFModelG_Instance : public GLTFModelG_BaseEntity
 {
 public:
-    explicit GLTFModelG_Instance(const Microsoft::glTF::Node& node);
+    GLTFModelG_Instance(const Microsoft::glTF::Node& node, size_t position);
 };
 
 }

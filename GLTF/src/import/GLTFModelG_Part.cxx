@@ -3,9 +3,8 @@
 namespace orbel {
 namespace internal {
 
-GLTFModelG_Part::GLTFModelG_Part(const Microsoft::glTF::Node& gltfNode)
-    : GLTFModelG_BaseEntity(gltfNode, gltfNode.meshId)
-    , nodeId(CText(gltfNode.id))
+GLTFModelG_Part::GLTFModelG_Part(const Microsoft::glTF::Node& gltfNode, size_t nodePosition)
+    : GLTFModelG_BaseEntity(gltfNode, nodePosition)
 { }
 
 }

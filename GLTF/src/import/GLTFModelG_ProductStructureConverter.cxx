@@ -41,11 +41,9 @@ GLTFModelG_ProductStructureConverter::GLTFModelG_ProductStructureConverter(
     : myState(state)
     , myBuilder(model)
     , myLengthScale(lengthScale)
-    , myCache(*this)
+    , myCache(*this, state->document.nodes.Size())
     , myMarks(state->document.nodes.Size(), 0)
-{
-    myCache.Reserve(myMarks.size());
-}
+{ }
 
 void GLTFModelG_ProductStructureConverter::ConvertNode(const Node& node)
 {
@@ -75,9 +73,9 @@ void GLTFModelG_ProductStructureConverter::ConvertNodeAt(size_t index)
     myNodeStack.push_back(&node);
     myMarks[index] |= OnPath | Met;
 
-    const bool hasInstance = myCache.EnterInstance(GLTFModelG_Instance(node));
-    const bool hasAssembly = myCache.EnterAssembly(GLTFModelG_Assembly(node));
-    myCache.EnterPart(GLTFModelG_Part(node));
+    const bool hasInstance = myCache.EnterInstance(GLTFModelG_Instance(node, index));
+    const bool hasAssembly = myCache.EnterAssembly(GLTFModelG_Assembly(node, index));
+    myCache.EnterPart(GLTFModelG_Part(node, index));
     for (const std::string& childId : node.children) {
         ConvertNodeAt(nodes.GetIndex(childId));
     }
@@ -126,13 +124,13 @@ GLTFModelG_ProductStructureConverter::MakeAssemblyTarget(const GLTFModelG_Assemb
 opencascade::handle<ModelData_ElementTarget>
 GLTFModelG_ProductStructureConverter::MakePartTarget(const GLTFModelG_Part& entity)
 {
-    if (entity.id.empty()) {
+    const Node& node = *entity.node;
+    if (node.meshId.empty()) {
         return nullptr;
     }
-    const Node& node = *entity.node;
     opencascade::handle<ModelData_ElementTarget> target = myBuilder.CreatePart(BuilderName(node.name));
     ModelData_Part part = target->Part();
-    const Mesh& mesh = myState->document.meshes.Get(entity.id);
+    const Mesh& mesh = myState->document.meshes.Get(node.meshId);
 
     ModelData_PolyRepresentation representation;
     const auto context = std::allocate_shared<GLTFModelG_PartContext>(

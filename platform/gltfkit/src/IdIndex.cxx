@@ -55,6 +55,25 @@ size_t IdIndex::Find(std::string_view id) const
     return slot.id ? slot.position : NotFound;
 }
 
+size_t IdIndex::DecimalValue(std::string_view id, size_t limit)
+{
+    constexpr size_t Base = 10;
+    size_t value = 0;
+    for (const char digit : id)
+    {
+        if (digit < '0' || digit > '9')
+        {
+            return NotFound;
+        }
+        value = value * Base + static_cast<size_t>(digit - '0');
+        if (value >= limit)
+        {
+            return NotFound;
+        }
+    }
+    return id.empty() ? NotFound : value;
+}
+
 void IdIndex::Reserve(size_t count)
 {
     if (count > MaxCount)

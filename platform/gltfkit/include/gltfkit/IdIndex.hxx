@@ -29,6 +29,11 @@ public:
     // The position of the id, or NotFound.
     size_t Find(std::string_view id) const;
 
+    // The value of an id made of decimal digits when it is below `limit`, else
+    // NotFound. Ids read from a document are the decimal text of their position, so
+    // a container tries that position before hashing.
+    static size_t DecimalValue(std::string_view id, size_t limit);
+
     // Room for `count` ids, so inserting that many cannot fail. More than 2^32 ids
     // throw GLTFException.
     void Reserve(size_t count);

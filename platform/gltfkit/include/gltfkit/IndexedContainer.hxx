@@ -75,7 +75,7 @@ public:
     const value_type& Get(const std::string& id) const { return *m_elements[GetIndex(id)]; }
     const value_type& Get(size_t index) const;
     size_t GetIndex(const std::string& id) const;
-    bool Has(const std::string& id) const { return m_index.Find(id) != IdIndex::NotFound; }
+    bool Has(const std::string& id) const { return Find(id) != IdIndex::NotFound; }
 
     // The later elements move down one position and keep their ids.
     void Remove(const std::string& id);
@@ -92,6 +92,7 @@ public:
     const IndexedContainer& Elements() const { return *this; }
 
 private:
+    size_t Find(const std::string& id) const;
     std::string FreeId() const;
     void Reindex();
     void Swap(IndexedContainer& other) noexcept;
@@ -172,7 +173,7 @@ size_t IndexedContainer<T>::GetIndex(const std::string& id) const
     {
         throw GLTFException("Invalid key - cannot be empty");
     }
-    const size_t index = m_index.Find(id);
+    const size_t index = Find(id);
     if (index == IdIndex::NotFound)
     {
         throw GLTFException("key " + id + " not in container");
@@ -220,6 +221,19 @@ void IndexedContainer<T>::Clear()
 {
     m_elements.clear();
     m_index.Clear();
+}
+
+// The position of the id, or IdIndex::NotFound. An id that is the decimal text of
+// its own position is found there without hashing.
+template <class T>
+size_t IndexedContainer<T>::Find(const std::string& id) const
+{
+    const size_t position = IdIndex::DecimalValue(id, m_elements.size());
+    if (position != IdIndex::NotFound && m_elements[position]->id == id)
+    {
+        return position;
+    }
+    return m_index.Find(id);
 }
 
 template <class T>

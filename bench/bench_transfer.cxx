@@ -1,0 +1,96 @@
+// Transfer alone, per node: an assembly of N placed instances of one triangle, read
+// once and transferred into fresh models; prints the fastest Transfer of each size in
+// ns per node and its ratio to the smallest size's, so that cost growing with the
+// node count shows as a ratio above 1.
+
+#include "TestFile.hxx"
+#include "TestTempDir.hxx"
+
+#include <GLTF_Reader.hxx>
+
+#include <ModelData_Model.hxx>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace orbel;
+
+constexpr int Runs = 3;
+constexpr double NanosecondsPerMillisecond = 1e6;
+const std::vector<size_t> NodeCounts = {10000, 100000, 1000000};
+
+// One triangle: three float positions and three short indices, as a data URI.
+constexpr const char* TriangleDocumentHead =
+    "{\"asset\":{\"version\":\"2.0\"},\"buffers\":[{\"byteLength\":42,\"uri\":\"data:application/"
+    "octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAAAAABAAIA\"}],"
+    "\"bufferViews\":[{\"buffer\":0,\"byteLength\":36},{\"buffer\":0,\"byteOffset\":36,\"byteLength\":6}],"
+    "\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\",\"min\":[0,0,0],"
+    "\"max\":[1,1,0]},{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"}],"
+    "\"meshes\":[{\"primitives\":[{\"attributes\":{\"POSITION\":0},\"indices\":1}]}],"
+    "\"scenes\":[{\"nodes\":[0]}],\"scene\":0,\"nodes\":";
+
+std::string AssemblyDocument(size_t instances)
+{
+    std::string nodes = "[{\"children\":[";
+    for (size_t i = 1; i <= instances; ++i) {
+        nodes += std::to_string(i) + (i < instances ? "," : "");
+    }
+    nodes += "]}";
+    for (size_t i = 0; i < instances; ++i) {
+        nodes += ",{\"mesh\":0,\"translation\":[" + std::to_string(i % 1000) + "," + std::to_string(i / 1000) + ",0]}";
+    }
+    return TriangleDocumentHead + nodes + "]}";
+}
+
+double Since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The fastest Transfer in ms, or a negative value when reading or transferring fails.
+double FastestTransfer(const std::string& path)
+{
+    GLTF_Reader reader;
+    if (!reader.ReadFile(Base_UTF16String(path.c_str()))) {
+        return -1;
+    }
+    double best = -1;
+    for (int run = 0; run < Runs; ++run) {
+        ModelData_Model model;
+        const auto start = std::chrono::steady_clock::now();
+        if (!reader.Transfer(model)) {
+            return -1;
+        }
+        const double ms = Since(start);
+        best = best < 0 || ms < best ? ms : best;
+    }
+    return best;
+}
+
+}
+
+int main()
+{
+    const TestTempDir folder;
+    double firstPerNode = 0;
+    std::printf("%10s %12s %12s %8s\n", "nodes", "transfer-ms", "ns/node", "ratio");
+    for (const size_t instances : NodeCounts) {
+        const std::string path = (folder.Path() / ("assembly" + std::to_string(instances) + ".gltf")).string();
+        TestFile::Write(path, AssemblyDocument(instances));
+        const double ms = FastestTransfer(path);
+        if (ms < 0) {
+            std::fprintf(stderr, "%s: read or transfer failed\n", path.c_str());
+            return 1;
+        }
+        const size_t nodes = instances + 1;
+        const double perNode = ms * NanosecondsPerMillisecond / static_cast<double>(nodes);
+        firstPerNode = firstPerNode > 0 ? firstPerNode : perNode;
+        std::printf("%10zu %12.2f %12.1f %8.2f\n", nodes, ms, perNode, perNode / firstPerNode);
+        std::fflush(stdout);
+    }
+    return 0;
+}
