@@ -1,10 +1,11 @@
 // Write speed and memory of GLTF_Writer on generated models: one large mesh, a
-// CAD-like model (one part whose CadFaceCount triangle sets are a solid's faces),
-// an assembly of 10 000 instances and a B-Rep assembly meshed on export, as .glb
-// and .gltf, with and without Draco; beside them Draco's own encoder on the same
-// sets one after the other and a plain copy of a file of the output's size.
-// ORBEL_BENCH_LARGE=1 adds the meshes of 10^6 and 5*10^6 triangles, the CAD-like
-// model at 5*10^6 triangles instead of 10^5 and the assembly of 10^6 instances.
+// CAD-like model (one part whose triangle sets are a solid's faces), an assembly of
+// 10 000 instances and a B-Rep assembly meshed on export, as .glb and .gltf, with
+// and without Draco; beside them Draco's own encoder on the same sets one after the
+// other and a plain copy of a file of the output's size. ORBEL_BENCH_LARGE=1 adds
+// the meshes of 10^6 and 5*10^6 triangles, the CAD-like model at 5*10^6 triangles
+// instead of 10^5 and the assembly of 10^6 instances.
+#include "BenchSizes.hxx"
 #include "BenchWavyGrid.hxx"
 #include "ProcessStatus.hxx"
 #include "TestPolyPart.hxx"
@@ -43,11 +44,6 @@ using namespace orbel;
 namespace {
 
 const double MiB = 1024.0 * 1024.0;
-const int64_t CadFaceCount = 100;
-const int64_t CadTriangles = 5000000;
-const int64_t QuickCadTriangles = 100000;
-const int64_t SmallAssembly = 10000;
-const int64_t LargeAssembly = 1000000;
 const double MillimetresPerMetre = 1000.0;
 const int LargeRepetitions = 3;
 const double LengthDivisor = internal::GLTFBase_Constants::LengthFactor;
@@ -112,7 +108,7 @@ ModelData_Model MeshModel(int64_t triangles, int64_t faces)
 
 ModelData_Model InstancedModel(int instances)
 {
-    const ModelData_Part part = TestPolyPart("cell", {Grid(12).TriangleSet()});
+    const ModelData_Part part = TestPolyPart("cell", {Grid(BenchSizes::AssemblyCellTriangles).TriangleSet()});
     ModelData_Assembly assembly{Base_UTF16String("field")};
     const int side = static_cast<int>(std::sqrt(instances));
     for (int i = 0; i < instances; ++i) {
@@ -297,26 +293,21 @@ void BM_CopyOutput(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * std::filesystem::file_size(source)));
 }
 
-bool Large()
-{
-    return std::getenv("ORBEL_BENCH_LARGE") != nullptr;
-}
-
 // The large models' writes take one iteration each, so the full run repeats every
 // benchmark and the report keeps the fastest, the least disturbed by other work.
 int Repetitions()
 {
-    return Large() ? LargeRepetitions : 1;
+    return BenchSizes::Large() ? LargeRepetitions : 1;
 }
 
 // (triangles, sets) of the meshes: single sets of each size, then the CAD-like model.
 std::vector<std::pair<int64_t, int64_t>> Meshes()
 {
-    std::vector<std::pair<int64_t, int64_t>> meshes = {{10000, 1}, {100000, 1}};
-    if (Large()) {
-        meshes.insert(meshes.end(), {{1000000, 1}, {5000000, 1}});
+    std::vector<std::pair<int64_t, int64_t>> meshes;
+    for (const size_t triangles : BenchSizes::MeshTriangles()) {
+        meshes.emplace_back(triangles, 1);
     }
-    meshes.emplace_back(Large() ? CadTriangles : QuickCadTriangles, CadFaceCount);
+    meshes.emplace_back(BenchSizes::CadTriangles(), BenchSizes::CadFaces);
     return meshes;
 }
 
@@ -350,11 +341,11 @@ void FormatArguments(benchmark::internal::Benchmark* b)
 // Every format for the small assembly, the plain ones for the large.
 void InstanceArguments(benchmark::internal::Benchmark* b)
 {
-    for (const int64_t instances : {SmallAssembly, LargeAssembly}) {
+    for (const size_t instances : BenchSizes::Assemblies()) {
         for (const int64_t glb : {1, 0}) {
             for (const int64_t draco : {0, 1}) {
-                if (instances == SmallAssembly || (Large() && !draco)) {
-                    b->Args({instances, glb, draco});
+                if (instances == BenchSizes::SmallAssembly || !draco) {
+                    b->Args({static_cast<int64_t>(instances), glb, draco});
                 }
             }
         }

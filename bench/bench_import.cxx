@@ -1,15 +1,16 @@
 // Import speed and memory: generates single-primitive meshes, a CAD-like model (one
-// mesh of CadFaceCount primitives, the grid's faces) and instance assemblies, writes
-// them as .glb and .gltf + .bin, plain and Draco-compressed, and measures ReadFile,
-// Transfer and the geometry of every part (asked for concurrently, as the tools do),
-// each file in a fresh process so that its peak memory is its own; peak memory is
-// counted above the resident size of the loaded program. Beside ours, the peers in
-// the same run: tinygltf's load of the plain files where it was found at build time,
-// and Draco's own decoder on the meshes of the Draco files. ORBEL_BENCH_LARGE=1 adds
-// the 10^6 and 5*10^6 triangle meshes, the CAD-like model at 5*10^6 triangles
-// instead of 10^5 and the assembly of 10^6 instances; --json prints every figure as
-// one JSON object instead of the table.
+// mesh whose primitives are a solid's faces) and instance assemblies, writes them as
+// .glb and .gltf + .bin, plain and Draco-compressed, and measures ReadFile, Transfer
+// and the geometry of every part (asked for concurrently, as the tools do), each
+// file in a fresh process so that its peak memory is its own; peak memory is counted
+// above the resident size of the loaded program. Beside ours, the peers in the same
+// run: tinygltf's load of the plain files where it was found at build time, and
+// Draco's own decoder on the meshes of the Draco files. ORBEL_BENCH_LARGE=1 adds the
+// 10^6 and 5*10^6 triangle meshes, the CAD-like model at 5*10^6 triangles instead of
+// 10^5 and the assembly of 10^6 instances; --json prints every figure as one JSON
+// object instead of the table.
 
+#include "BenchSizes.hxx"
 #include "BenchWavyGrid.hxx"
 #include "ProcessStatus.hxx"
 #include "TestFile.hxx"
@@ -60,12 +61,6 @@ using kit::KHR::MeshPrimitives::DracoMeshCompression;
 constexpr int DracoSpeed = 0;
 constexpr int PositionQuantizationBits = 14;
 constexpr int NormalQuantizationBits = 10;
-constexpr size_t CadFaceCount = 100;
-constexpr size_t CadTriangles = 5000000;
-constexpr size_t QuickCadTriangles = 100000;
-constexpr size_t AssemblyCellTriangles = 12;
-constexpr int SmallAssembly = 10000;
-constexpr int LargeAssembly = 1000000;
 // Each file is read this many times and the fastest run counts, as the one least
 // disturbed by other work on the machine.
 constexpr int Runs = 3;
@@ -559,7 +554,7 @@ public:
     // Instances of one small mesh under one root node, as .glb and .gltf.
     void Assembly(int instances)
     {
-        const Mesh cell(AssemblyCellTriangles);
+        const Mesh cell(BenchSizes::AssemblyCellTriangles);
         const std::string model = "assembly" + std::to_string(instances);
         const Subject subject{model, false, cell.Triangles() * size_t(instances), size_t(instances) + 1, 0};
         Measure(WriteBoth(myFolder.Path(), model, PlainLayout({cell}), AssemblyNodes(instances)), subject);
@@ -603,21 +598,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s [--json]\n", argv[0]);
         return 2;
     }
-    const bool large = std::getenv("ORBEL_BENCH_LARGE") != nullptr;
-    std::vector<size_t> sizes = {10000, 100000};
-    std::vector<int> assemblies = {SmallAssembly};
-    if (large) {
-        sizes.insert(sizes.end(), {1000000, 5000000});
-        assemblies.push_back(LargeAssembly);
-    }
     Bench bench(json);
-    for (const size_t triangles : sizes) {
+    for (const size_t triangles : BenchSizes::MeshTriangles()) {
         bench.Meshes("mesh" + std::to_string(triangles), {Mesh(triangles)}, false);
     }
-    const size_t cadTriangles = large ? CadTriangles : QuickCadTriangles;
-    bench.Meshes("cad" + std::to_string(cadTriangles), Mesh::Faces(cadTriangles, CadFaceCount), true);
-    for (const int instances : assemblies) {
-        bench.Assembly(instances);
+    const size_t cadTriangles = BenchSizes::CadTriangles();
+    bench.Meshes("cad" + std::to_string(cadTriangles), Mesh::Faces(cadTriangles, BenchSizes::CadFaces), true);
+    for (const size_t instances : BenchSizes::Assemblies()) {
+        bench.Assembly(static_cast<int>(instances));
     }
     if (json) {
         PrintJson(bench.Rows());

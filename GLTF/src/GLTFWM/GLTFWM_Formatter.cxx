@@ -1,5 +1,7 @@
 #include "GLTFWM_Formatter.hxx"
 
+#include "GLTFBase_RoomStream.hxx"
+
 #include <Base_FileSystemHelper.hxx>
 #include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
@@ -8,10 +10,7 @@
 #include <gltfkit/KHRExtensions.hxx>
 #include <gltfkit/Serialize.hxx>
 
-#include <sys/mman.h>
-
-#include <algorithm>
-#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -22,10 +21,6 @@ namespace {
 
 const char GeneratorText[] = "Quillar 3.24.2 (" ORBEL_GENERATOR_DOMAIN ")";
 const int ErrorLogLevel = 4;
-// Room for the GLB container's header, chunk headers and padding.
-const size_t GlbContainerOverhead = 64;
-// Bytes copied into an output file's mapping at a time; a multiple of the page size.
-const size_t MappingSlice = size_t(8) << 20;
 
 // Source paths are not kept in the binary as plain text.
 const char SourceTextKey = 0x5A;
@@ -68,41 +63,39 @@ void LogCreateFailure(const Base_UTF16String& filePath, size_t size, const char*
                      Base_LoggerLocationInfo(sourceFile.c_str(), function, line));
 }
 
-// Copies slice by slice and lets go of each slice's pages once filled: they
-// belong to the file now, which the system writes back, and need not stay in
-// this process beside the stream they were copied from.
-void CopyIntoMapping(char* target, const char* bytes, size_t size)
+// Makes the file at its final size and has `fill` write every byte of it into
+// the stream it is given, which puts them straight into the file's mapping; the
+// target is replaced only once every byte is in place.
+template <class Fill>
+bool WriteFile(const Base_UTF16String& filePath, size_t size, Fill&& fill)
 {
-    for (size_t offset = 0; offset < size; offset += MappingSlice) {
-        const size_t length = std::min(MappingSlice, size - offset);
-        std::memcpy(target + offset, bytes + offset, length);
-        madvise(target + offset, length, MADV_DONTNEED);
-    }
-}
-
-// Fills the file at its final size through a mapping in one copy; the target
-// is replaced only once every byte is in place.
-bool WriteStream(const Base_UTF16String& filePath, const GLTFBase_MemoryStream& stream)
-{
-    const std::vector<char>& bytes = stream.vector();
+    std::optional<Base_MappedOutputFile> file;
     try {
-        Base_MappedOutputFile file = Base_FileSystemHelper::MapFileForWrite(filePath, bytes.size());
-        CopyIntoMapping(file.Data(), bytes.data(), bytes.size());
-        file.Commit();
+        file.emplace(Base_FileSystemHelper::MapFileForWrite(filePath, size));
     } catch (const std::runtime_error&) {
-        LogCreateFailure(filePath, bytes.size(), __PRETTY_FUNCTION__, __LINE__);
+        LogCreateFailure(filePath, size, __PRETTY_FUNCTION__, __LINE__);
+        return false;
+    }
+    const auto stream =
+        std::allocate_shared<GLTFBase_RoomStream>(Base_Allocator<GLTFBase_RoomStream>(), file->Data(), size);
+    fill(stream);
+    if (!stream->IsFull()) {
+        return false;
+    }
+    try {
+        file->Commit();
+    } catch (const std::runtime_error&) {
+        LogCreateFailure(filePath, size, __PRETTY_FUNCTION__, __LINE__);
         return false;
     }
     return true;
 }
 
-uint64_t BufferBytes(const Microsoft::glTF::Document& document)
+bool WriteBytes(const Base_UTF16String& filePath, const char* bytes, size_t size)
 {
-    uint64_t bytes = 0;
-    for (const auto& buffer : document.buffers.Elements()) {
-        bytes += buffer.byteLength;
-    }
-    return bytes;
+    return WriteFile(filePath, size, [bytes, size](const std::shared_ptr<GLTFBase_RoomStream>& stream) {
+        stream->write(bytes, static_cast<std::streamsize>(size));
+    });
 }
 
 bool IsRecorded(const GLTFBase_StreamList& streams, const std::string& uri)
@@ -115,55 +108,66 @@ bool IsRecorded(const GLTFBase_StreamList& streams, const std::string& uri)
     return false;
 }
 
-// Completes and serializes the document and has the kit write it, as a .gltf's
-// JSON file or a whole GLB container, into a recorded stream. The JSON text is
-// gone when this returns, before the files are written.
-bool RecordDocument(GLTFBase_WriterContext& context, const std::string& name)
+// Completes and serializes the document.
+std::string DocumentText(GLTFBase_WriterContext& context)
 {
-    auto& builder = *context.bufferBuilder;
-    builder.Output(context.document);
+    context.bufferBuilder->Output(context.document);
     context.document.asset.generator = GeneratorText;
     const auto serializer = Microsoft::glTF::KHR::GetKHRExtensionSerializer();
-    const std::string json =
-        Microsoft::glTF::Serialize(context.document, serializer, Microsoft::glTF::SerializeFlags::Pretty);
-    if (json.empty()) {
-        return false;
-    }
+    return Microsoft::glTF::Serialize(context.document, serializer, Microsoft::glTF::SerializeFlags::Pretty);
+}
 
-    auto& resourceWriter = builder.GetResourceWriter();
-    if (auto* glbWriter = dynamic_cast<Microsoft::glTF::GLBResourceWriter*>(&resourceWriter)) {
-        context.streamWriter->ReserveNextStream(json.size() + BufferBytes(context.document) + GlbContainerOverhead);
-        glbWriter->Flush(json, name);
-        return true;
+// Has the kit write the GLB container straight into the file, which is made at
+// the container's exact size first.
+bool WriteContainer(const Base_UTF16String& filePath, const std::string& json, const std::string& name,
+                    Microsoft::glTF::GLBResourceWriter& glbWriter, const GLTFBase_WriterContext& context)
+{
+    const auto size = static_cast<size_t>(glbWriter.ContainerLength(json));
+    return WriteFile(filePath, size, [&](const std::shared_ptr<GLTFBase_RoomStream>& stream) {
+        context.streamWriter->GiveNextStream(stream);
+        glbWriter.Flush(json, name);
+    });
+}
+
+// The streams the kit recorded, such as a .gltf's buffer files, each into its file.
+bool WriteRecordedStreams(const Base_UTF16String& folder, const GLTFBase_StreamList& streams)
+{
+    for (const auto& entry : streams) {
+        const Base_UTF16String filePath = folder + Base_UTF16String(entry.uri);
+        const std::vector<char>& bytes = entry.stream->vector();
+        if (!Base_Helper::PrepareWritingLocation(filePath) || !WriteBytes(filePath, bytes.data(), bytes.size())) {
+            return false;
+        }
     }
-    // A target named like its own buffer file would get the buffer's stream.
-    if (IsRecorded(*context.streams, name)) {
-        return false;
-    }
-    context.streamWriter->ReserveNextStream(json.size());
-    resourceWriter.WriteExternal(name, json);
     return true;
 }
 
 }
 
+// The buffer files go first, so that a document file never names a file that
+// is missing.
 bool GLTFWM_Formatter::Format(const Base_UTF16String& path, GLTFBase_WriterContext& context)
 {
     Base_UTF16String folder;
     Base_UTF16String fileName;
     Base_Helper::FileDir(path, folder);
     Base_Helper::FileName(path, fileName);
-    if (!RecordDocument(context, fileName.ToUTF8().Data())) {
+    const std::string name = fileName.ToUTF8().Data();
+    const std::string json = DocumentText(context);
+    // A target named like its own buffer file would overwrite it.
+    if (json.empty() || IsRecorded(*context.streams, name) || !WriteRecordedStreams(folder, *context.streams)) {
         return false;
     }
 
-    for (const auto& entry : *context.streams) {
-        const Base_UTF16String filePath = folder + Base_UTF16String(entry.uri);
-        if (!Base_Helper::PrepareWritingLocation(filePath) || !WriteStream(filePath, *entry.stream)) {
-            return false;
-        }
+    const Base_UTF16String filePath = folder + fileName;
+    if (!Base_Helper::PrepareWritingLocation(filePath)) {
+        return false;
     }
-    return true;
+    auto& resourceWriter = context.bufferBuilder->GetResourceWriter();
+    if (auto* glbWriter = dynamic_cast<Microsoft::glTF::GLBResourceWriter*>(&resourceWriter)) {
+        return WriteContainer(filePath, json, name, *glbWriter, context);
+    }
+    return WriteBytes(filePath, json.data(), json.size());
 }
 
 }

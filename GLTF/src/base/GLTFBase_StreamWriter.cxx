@@ -1,25 +1,9 @@
 #include "GLTFBase_StreamWriter.hxx"
 
-#include "GLTFBase_HugePages.hxx"
-
 #include <utility>
-#include <vector>
 
 namespace orbel {
 namespace internal {
-
-namespace {
-
-// Room for an output: the stream fills all of it at once.
-std::vector<char> RoomFor(size_t bytes)
-{
-    std::vector<char> room;
-    room.reserve(bytes);
-    GLTFBase_HugePages::Advise(room.data(), room.capacity());
-    return room;
-}
-
-}
 
 GLTFBase_StreamWriter::GLTFBase_StreamWriter(std::shared_ptr<GLTFBase_StreamList> theStreams)
     : myStreams(std::move(theStreams))
@@ -29,13 +13,11 @@ GLTFBase_StreamWriter::~GLTFBase_StreamWriter() = default;
 
 std::shared_ptr<std::ostream> GLTFBase_StreamWriter::GetOutputStream(const std::string& uri) const
 {
+    if (myNextStream) {
+        return std::move(myNextStream);
+    }
     auto stream = std::allocate_shared<GLTFBase_MemoryStream>(Base_Allocator<GLTFBase_MemoryStream>(),
                                                               std::ios_base::in | std::ios_base::out);
-    if (myNextReserve > 0) {
-        std::vector<char> room = RoomFor(myNextReserve);
-        stream->swap_vector(room);
-        myNextReserve = 0;
-    }
     GLTFBase_Stream entry;
     entry.stream = stream.get();
     entry.uri.assign(uri.data(), uri.size());
@@ -43,9 +25,9 @@ std::shared_ptr<std::ostream> GLTFBase_StreamWriter::GetOutputStream(const std::
     return stream;
 }
 
-void GLTFBase_StreamWriter::ReserveNextStream(size_t bytes) const
+void GLTFBase_StreamWriter::GiveNextStream(std::shared_ptr<std::ostream> stream) const
 {
-    myNextReserve = bytes;
+    myNextStream = std::move(stream);
 }
 
 }

@@ -11,7 +11,8 @@ namespace orbel {
 namespace internal {
 
 // Hands the kit a fresh memory stream for every output it asks for and records
-// it, so that nothing touches the disk until the file output runs.
+// it, so that nothing touches the disk until the file output runs; an output
+// that can go straight to its file is given the stream that puts it there.
 class GLTFBase_StreamWriter : public Microsoft::glTF::IStreamWriter
 {
 public:
@@ -20,13 +21,13 @@ public:
 
     std::shared_ptr<std::ostream> GetOutputStream(const std::string& uri) const override;
 
-    // Gives the next stream room for this many bytes at once, so that a large
-    // output is not copied again each time its stream grows.
-    void ReserveNextStream(size_t bytes) const;
+    // The next stream asked for is this one, not recorded: its bytes go where
+    // the stream puts them.
+    void GiveNextStream(std::shared_ptr<std::ostream> stream) const;
 
 private:
     std::shared_ptr<GLTFBase_StreamList> myStreams;
-    mutable size_t myNextReserve = 0;
+    mutable std::shared_ptr<std::ostream> myNextStream;
 };
 
 }

@@ -29,7 +29,8 @@ public:
 
     Microsoft::glTF::Document document;
     std::shared_ptr<GLTFBase_StreamList> streams;
-    // Also held by the resource writer; the file output gives it size hints.
+    // Also held by the resource writer; the file output gives it the streams of
+    // outputs written straight into their files.
     std::shared_ptr<const GLTFBase_StreamWriter> streamWriter;
     std::shared_ptr<Microsoft::glTF::BufferBuilder> bufferBuilder;
     const GLTF_WriterParameters* parameters;

@@ -54,19 +54,10 @@ void GLBResourceWriter::WriteBufferData(const Buffer& buffer, uint64_t offset, c
 
 void GLBResourceWriter::Flush(const std::string& manifest, const std::string& uri)
 {
-    if (!m_binary)
-    {
-        ThrowWritten();
-    }
+    const uint64_t totalLength = ContainerLength(manifest);
     const uint64_t jsonLength = GLBLayout::PaddedLength(manifest.size());
     const uint64_t binaryLength = GLBLayout::PaddedLength(m_binary->Size());
     const bool hasBinaryChunk = binaryLength > 0;
-    const uint64_t totalLength
-        = GLBLayout::JsonDataOffset + jsonLength + (hasBinaryChunk ? GLBLayout::ChunkHeaderSize + binaryLength : 0);
-    if (totalLength > GLBLayout::MaxTotalLength)
-    {
-        throw GLTFException("The GLB container would not fit in 32-bit lengths");
-    }
 
     const std::shared_ptr<std::ostream> stream = GetOutputStream(uri);
     // From here on the bytes belong to the container, also when writing it fails.
@@ -90,6 +81,23 @@ void GLBResourceWriter::Flush(const std::string& manifest, const std::string& ur
         WriteZeros(*stream, binaryLength - binaryBytes);
     }
     FlushStream(*stream);
+}
+
+uint64_t GLBResourceWriter::ContainerLength(const std::string& manifest) const
+{
+    if (!m_binary)
+    {
+        ThrowWritten();
+    }
+    const uint64_t jsonLength = GLBLayout::PaddedLength(manifest.size());
+    const uint64_t binaryLength = GLBLayout::PaddedLength(m_binary->Size());
+    const uint64_t totalLength
+        = GLBLayout::JsonDataOffset + jsonLength + (binaryLength > 0 ? GLBLayout::ChunkHeaderSize + binaryLength : 0);
+    if (totalLength > GLBLayout::MaxTotalLength)
+    {
+        throw GLTFException("The GLB container would not fit in 32-bit lengths");
+    }
+    return totalLength;
 }
 
 }} // namespace Microsoft::glTF

@@ -2,6 +2,7 @@
 
 #include <gltfkit/GLTFResourceWriter.hxx>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,10 @@ public:
     // anything is written. The binary bytes are released as they are written, so
     // the container is written once: a later Flush or binary write throws.
     void Flush(const std::string& manifest, const std::string& uri);
+
+    // The length of the container that Flush would write for `manifest`, with the
+    // same exceptions, so that its stream can be made at the right size first.
+    uint64_t ContainerLength(const std::string& manifest) const;
 
 private:
     std::unique_ptr<ByteBlocks> m_binary;
