@@ -95,14 +95,12 @@ std::vector<Grid> Faces(int64_t triangles, int64_t faces)
 // One part of one triangle set per face.
 ModelData_Model MeshModel(int64_t triangles, int64_t faces)
 {
-    ModelData_PolyRepresentation representation;
+    std::vector<ModelData_PolyVertexSet> sets;
     for (const Grid& grid : Faces(triangles, faces)) {
-        representation.Add(grid.TriangleSet());
+        sets.push_back(grid.TriangleSet());
     }
-    ModelData_Part part{Base_UTF16String("grid")};
-    part.AddRepresentation(representation);
     ModelData_Model model;
-    model.AddRoot(part);
+    model.AddRoot(TestPolyPart("grid", sets));
     return model;
 }
 
