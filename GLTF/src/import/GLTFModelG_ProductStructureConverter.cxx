@@ -40,6 +40,7 @@ GLTFModelG_ProductStructureConverter::GLTFModelG_ProductStructureConverter(
     const std::shared_ptr<const GLTFBase_ParseState>& state, ModelData_Model& model, double lengthScale)
     : myState(state)
     , myBuilder(model)
+    , myNodeStack(lengthScale)
     , myLengthScale(lengthScale)
     , myCache(*this, state->document.nodes.Size())
     , myMarks(state->document.nodes.Size(), 0)
@@ -56,7 +57,7 @@ void GLTFModelG_ProductStructureConverter::CheckWalkLimits(size_t index)
     if (myMarks[index] & OnPath) {
         throw GLTFException("Node " + node.id + " is its own descendant");
     }
-    if (myNodeStack.size() >= MaxNodeDepth) {
+    if (myNodeStack.Size() >= MaxNodeDepth) {
         throw GLTFException("Node chain deeper than " + std::to_string(MaxNodeDepth) + " nodes");
     }
     if ((myMarks[index] & Met) && ++myRevisits > MaxNodeRevisits) {
@@ -70,7 +71,7 @@ void GLTFModelG_ProductStructureConverter::ConvertNodeAt(size_t index)
     CheckWalkLimits(index);
     const Microsoft::glTF::IndexedContainer<const Node>& nodes = myState->document.nodes;
     const Node& node = nodes.Get(index);
-    myNodeStack.push_back(&node);
+    myNodeStack.Push(node);
     myMarks[index] |= OnPath | Met;
 
     const bool hasInstance = myCache.EnterInstance(GLTFModelG_Instance(node, index));
@@ -84,7 +85,7 @@ void GLTFModelG_ProductStructureConverter::ConvertNodeAt(size_t index)
     }
 
     myMarks[index] &= static_cast<uint8_t>(~OnPath);
-    myNodeStack.pop_back();
+    myNodeStack.Pop();
     if (hasInstance) {
         myBuilder.VisitLeaveInstance();
     }
@@ -133,9 +134,9 @@ GLTFModelG_ProductStructureConverter::MakePartTarget(const GLTFModelG_Part& enti
     const Mesh& mesh = myState->document.meshes.Get(node.meshId);
 
     ModelData_PolyRepresentation representation;
-    const auto context = std::allocate_shared<GLTFModelG_PartContext>(
-        Base_Allocator<GLTFModelG_PartContext>(), myState, Base_UTF16String(BuilderName(mesh.name)),
-        GLTFModelG_TransformationConverter::Accumulate(myNodeStack, myLengthScale), myLengthScale);
+    const auto context = std::allocate_shared<GLTFModelG_PartContext>(Base_Allocator<GLTFModelG_PartContext>(), myState,
+                                                                      Base_UTF16String(BuilderName(mesh.name)),
+                                                                      myNodeStack.Placement(), myLengthScale);
     for (const MeshPrimitive& primitive : mesh.primitives) {
         representation.AddProvider(std::allocate_shared<GLTFModelG_PolyRepresentationProvider>(
             Base_Allocator<GLTFModelG_PolyRepresentationProvider>(), context, primitive));

@@ -3,6 +3,7 @@
 
 #include "GLTFBase_ParseState.hxx"
 #include "GLTFModelG_EntityCache.hxx"
+#include "GLTFModelG_NodeStack.hxx"
 
 #include "ModelData_Model.hxx"
 #include "ModelG_ModelBuilder.hxx"
@@ -55,8 +56,7 @@ private:
 
     std::shared_ptr<const GLTFBase_ParseState> myState;
     ModelG_ModelBuilder myBuilder;
-    // The nodes from the scene root down to the node being converted.
-    std::vector<const Microsoft::glTF::Node*> myNodeStack;
+    GLTFModelG_NodeStack myNodeStack;
     double myLengthScale;
     GLTFModelG_EntityCache myCache;
     std::vector<uint8_t> myMarks;

@@ -29,15 +29,6 @@ bool IsDefaultTrs(const Node& node)
         node.translation == Vector3{0.0f, 0.0f, 0.0f};
 }
 
-void SetIdentity(Matrix m)
-{
-    for (int r = 0; r < Dimension; ++r) {
-        for (int c = 0; c < Dimension; ++c) {
-            m[r][c] = r == c ? 1.0 : 0.0;
-        }
-    }
-}
-
 // a <- a * b, summed in the order k = 0..3.
 void MultiplyInPlace(Matrix a, const Matrix b)
 {
@@ -131,51 +122,68 @@ bool GLTFModelG_TransformationConverter::Convert(const Node& node, ModelData_Tra
     return true;
 }
 
+void GLTFModelG_TransformationConverter::Compose(RawTrsf::Matrix position, const Node& node, double scale)
+{
+    Matrix t = {};
+    t[3][3] = 1.0;
+    ModelData_Transformation transformation;
+    const bool placed = Convert(node, transformation, scale);
+    if (placed && node.matrix != Matrix4()) {
+        // glTF stores the matrix column by column.
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                t[r][c] = node.matrix.values[Dimension * c + r];
+            }
+        }
+        for (int r = 0; r < 3; ++r) {
+            t[r][TranslationColumn] = node.matrix.values[Dimension * TranslationColumn + r] * scale;
+        }
+    } else if (placed) {
+        transformation.RotationPart(t[0][0], t[0][1], t[0][2], t[1][0], t[1][1], t[1][2], t[2][0], t[2][1], t[2][2]);
+        const ModelData_Vector translation = transformation.TranslationPart();
+        t[0][TranslationColumn] = translation.X();
+        t[1][TranslationColumn] = translation.Y();
+        t[2][TranslationColumn] = translation.Z();
+        const float nodeScale[3] = {node.scale.x, node.scale.y, node.scale.z};
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                t[r][c] *= nodeScale[c];
+            }
+        }
+    } else {
+        t[0][0] = node.scale.x;
+        t[1][1] = node.scale.y;
+        t[2][2] = node.scale.z;
+    }
+    MultiplyInPlace(position, t);
+}
+
+void GLTFModelG_TransformationConverter::SetIdentity(RawTrsf::Matrix position)
+{
+    for (int r = 0; r < Dimension; ++r) {
+        for (int c = 0; c < Dimension; ++c) {
+            position[r][c] = r == c ? 1.0 : 0.0;
+        }
+    }
+}
+
+GLTFModelG_TransformationConverter::RawTrsf GLTFModelG_TransformationConverter::Finish(const RawTrsf::Matrix position)
+{
+    RawTrsf result;
+    std::memcpy(result.position, position, sizeof(result.position));
+    SetNormalMatrix(result.position, result.normal);
+    return result;
+}
+
 GLTFModelG_TransformationConverter::RawTrsf
 GLTFModelG_TransformationConverter::Accumulate(const std::vector<const Node*>& stack, double scale)
 {
-    RawTrsf result;
-    SetIdentity(result.position);
-    for (const Node* entry : stack) {
-        const Node& node = *entry;
-        Matrix t = {};
-        t[3][3] = 1.0;
-        ModelData_Transformation transformation;
-        const bool placed = Convert(node, transformation, scale);
-        if (placed && node.matrix != Matrix4()) {
-            // glTF stores the matrix column by column.
-            for (int r = 0; r < 3; ++r) {
-                for (int c = 0; c < 3; ++c) {
-                    t[r][c] = node.matrix.values[Dimension * c + r];
-                }
-            }
-            for (int r = 0; r < 3; ++r) {
-                t[r][TranslationColumn] = node.matrix.values[Dimension * TranslationColumn + r] * scale;
-            }
-            MultiplyInPlace(result.position, t);
-        } else if (placed) {
-            transformation.RotationPart(t[0][0], t[0][1], t[0][2], t[1][0], t[1][1], t[1][2], t[2][0], t[2][1],
-                                        t[2][2]);
-            const ModelData_Vector translation = transformation.TranslationPart();
-            t[0][TranslationColumn] = translation.X();
-            t[1][TranslationColumn] = translation.Y();
-            t[2][TranslationColumn] = translation.Z();
-            const float nodeScale[3] = {node.scale.x, node.scale.y, node.scale.z};
-            for (int r = 0; r < 3; ++r) {
-                for (int c = 0; c < 3; ++c) {
-                    t[r][c] *= nodeScale[c];
-                }
-            }
-            MultiplyInPlace(result.position, t);
-        } else {
-            t[0][0] = node.scale.x;
-            t[1][1] = node.scale.y;
-            t[2][2] = node.scale.z;
-            MultiplyInPlace(result.position, t);
-        }
+    Matrix position;
+    SetIdentity(position);
+    for (const Node* node : stack) {
+        Compose(position, *node, scale);
     }
-    SetNormalMatrix(result.position, result.normal);
-    return result;
+    return Finish(position);
 }
 
 bool GLTFModelG_TransformationConverter::IsMirroring(const RawTrsf::Matrix& m)

@@ -34,6 +34,13 @@ public:
     // The composed placement of a chain of nodes, root first.
     static RawTrsf Accumulate(const std::vector<const Microsoft::glTF::Node*>& stack, double scale);
 
+    // The steps of Accumulate, for callers that keep the placements of a chain's
+    // prefixes: start from the identity, compose the nodes root first (position <-
+    // position * the node's placement), and finish with the normal matrix.
+    static void SetIdentity(RawTrsf::Matrix position);
+    static void Compose(RawTrsf::Matrix position, const Microsoft::glTF::Node& node, double scale);
+    static RawTrsf Finish(const RawTrsf::Matrix position);
+
     // True when the placement mirrors, so that baked triangles must turn round.
     static bool IsMirroring(const RawTrsf::Matrix& matrix);
 };

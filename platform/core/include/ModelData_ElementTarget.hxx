@@ -18,7 +18,7 @@ public:
         : myElement(element)
     { }
 
-    ModelData_SceneGraphElement Element() const { return myElement; }
+    const ModelData_SceneGraphElement& Element() const { return myElement; }
     // Each null when the element is of another kind.
     ModelData_Instance Instance() const { return ModelData_Instance::Cast(myElement); }
     ModelData_Assembly Assembly() const { return ModelData_Assembly::Cast(myElement); }

@@ -79,15 +79,17 @@ bool ModelG_ModelBuilder::IsAtRoot() const
     return myFrames.empty();
 }
 
+// By the element's type, so that no handle is copied to find it out.
 bool ModelG_ModelBuilder::IsOfKind(const ModelData_ElementTarget& target, Kind kind)
 {
+    const Base_TypeId type = target.Element().TypeId();
     switch (kind) {
     case Kind::Instance:
-        return !target.Instance().IsNull();
+        return type == ModelData_Instance::GetTypeId();
     case Kind::Assembly:
-        return !target.Assembly().IsNull();
+        return type == ModelData_Assembly::GetTypeId();
     case Kind::Part:
-        return !target.Part().IsNull();
+        return type == ModelData_Part::GetTypeId();
     }
     return false;
 }
@@ -125,8 +127,10 @@ void ModelG_ModelBuilder::Attach(const ModelData_SceneGraphElement& element)
         return;
     }
     const Frame& top = myFrames.back();
-    ModelData_Assembly assembly = top.Target->Assembly();
-    if (top.ElementKind == Kind::Instance) {
+    ModelData_Assembly assembly;
+    if (top.ElementKind != Kind::Instance) {
+        assembly = top.Target->Assembly();
+    } else {
         ModelData_Instance instance = top.Target->Instance();
         const ModelData_SceneGraphElement reference = instance.Reference();
         const bool elementIsInstance = element.TypeId() == ModelData_Instance::GetTypeId();
