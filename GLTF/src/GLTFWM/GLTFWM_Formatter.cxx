@@ -134,7 +134,7 @@ bool WriteRecordedStreams(const Base_UTF16String& folder, const GLTFBase_StreamL
 {
     for (const auto& entry : streams) {
         const Base_UTF16String filePath = folder + Base_UTF16String(entry.uri);
-        const std::vector<char>& bytes = entry.stream->vector();
+        const auto& bytes = entry.stream->vector();
         if (!Base_Helper::PrepareWritingLocation(filePath) || !WriteBytes(filePath, bytes.data(), bytes.size())) {
             return false;
         }

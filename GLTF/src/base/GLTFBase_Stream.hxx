@@ -1,6 +1,8 @@
 #ifndef ORBEL_GLTFBASE_STREAM_HXX
 #define ORBEL_GLTFBASE_STREAM_HXX
 
+#include "GLTFBase_StreamAllocator.hxx"
+
 #include <Base_Allocator.hxx>
 #include <Base_CoreString.hxx>
 
@@ -12,7 +14,8 @@
 namespace orbel {
 namespace internal {
 
-using GLTFBase_MemoryStream = boost::interprocess::basic_vectorstream<std::vector<char>>;
+using GLTFBase_MemoryStream =
+    boost::interprocess::basic_vectorstream<std::vector<char, GLTFBase_StreamAllocator<char>>>;
 
 // One output of a write, kept in memory until the file output copies it to disk.
 struct GLTFBase_Stream
