@@ -136,7 +136,7 @@ GLTFModelG_ProductStructureConverter::MakePartTarget(const GLTFModelG_Part& enti
     ModelData_PolyRepresentation representation;
     const auto context = std::allocate_shared<GLTFModelG_PartContext>(Base_Allocator<GLTFModelG_PartContext>(), myState,
                                                                       Base_UTF16String(BuilderName(mesh.name)),
-                                                                      myNodeStack.Placement(), myLengthScale);
+                                                                      myNodeStack.Position(), myLengthScale);
     for (const MeshPrimitive& primitive : mesh.primitives) {
         representation.AddProvider(std::allocate_shared<GLTFModelG_PolyRepresentationProvider>(
             Base_Allocator<GLTFModelG_PolyRepresentationProvider>(), context, primitive));
