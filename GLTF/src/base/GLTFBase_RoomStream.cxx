@@ -56,10 +56,7 @@ void GLTFBase_RoomStream::Slices::Open(size_t offset)
 {
     mySliceStart = offset;
     const size_t length = std::min(Slice, mySize - offset);
-    char* begin = myRoom + offset;
-    // Faulting the slice's pages in at once costs far less than one fault per page.
-    madvise(begin, length, MADV_POPULATE_WRITE);
-    setp(begin, begin + length);
+    setp(myRoom + offset, myRoom + offset + length);
 }
 
 }

@@ -2,7 +2,6 @@
 
 #include "GLTFBase_Constants.hxx"
 #include "GLTFBase_Helper.hxx"
-#include "GLTFBase_HugePages.hxx"
 #include "GLTFBase_StreamReader.hxx"
 
 #include "Base_Allocator.hxx"
@@ -12,6 +11,7 @@
 
 #include <draco/compression/decode.h>
 #include <gltfkit/GLBLayout.hxx>
+#include <gltfkit/HugePages.hxx>
 
 #include <iterator>
 #include <vector>
@@ -58,7 +58,7 @@ std::string EncodeStreamFrom(std::istream& stream, uint64_t offset)
     }
     const uint64_t available = static_cast<uint64_t>(end) - offset;
     text.reserve(text.size() + GLTFBase_Helper::EncodedLength(available));
-    GLTFBase_HugePages::Advise(text.data(), text.capacity());
+    Microsoft::glTF::HugePages::Advise(text.data(), text.capacity());
     stream.seekg(static_cast<std::streamoff>(offset));
     std::vector<char> chunk(static_cast<size_t>(std::min<uint64_t>(available, EncodeChunkLength)));
     while (stream) {

@@ -1,5 +1,7 @@
 #include "ByteBlocks.hxx"
 
+#include <gltfkit/HugePages.hxx>
+
 #include <algorithm>
 #include <cstring>
 
@@ -10,7 +12,7 @@ namespace {
 // A small first block for small buffers; every later block is large enough that
 // the C library maps it on its own, so that freeing it gives the memory back at
 // once instead of leaving it in the heap. Pages of a block are only paid for
-// once they are written.
+// once they are written, in huge pages where the system has them.
 constexpr size_t FirstBlockSize = size_t(64) << 10;
 constexpr size_t LargeBlockSize = size_t(64) << 20;
 
@@ -22,6 +24,7 @@ ByteBlocks::Block& ByteBlocks::WritableBlock()
     {
         const size_t capacity = m_blocks.empty() ? FirstBlockSize : LargeBlockSize;
         m_blocks.push_back(Block{std::unique_ptr<uint8_t[]>(new uint8_t[capacity]), capacity, 0});
+        HugePages::Advise(m_blocks.back().data.get(), capacity);
     }
     return m_blocks.back();
 }

@@ -1,33 +1,33 @@
-#include "GLTFBase_HugePages.hxx"
+#include <gltfkit/HugePages.hxx>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
 
-namespace orbel {
-namespace internal {
+namespace Microsoft { namespace glTF {
 
 namespace {
 
 // Rooms from this size on are mapped on their own by the C library.
-const size_t LargeRoom = size_t(32) << 20;
+constexpr size_t LargeRoom = size_t(32) << 20;
 
-}
+} // namespace
 
-void GLTFBase_HugePages::Advise(const void* room, size_t bytes)
+void HugePages::Advise(const void* room, size_t bytes)
 {
-    if (bytes < LargeRoom) {
+    if (bytes < LargeRoom)
+    {
         return;
     }
     const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto start = reinterpret_cast<uintptr_t>(room);
     const uintptr_t begin = (start + page - 1) / page * page;
     const uintptr_t end = (start + bytes) / page * page;
-    if (end > begin) {
+    if (end > begin)
+    {
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
     }
 }
 
-}
-}
+}} // namespace Microsoft::glTF

@@ -1,14 +1,12 @@
-#ifndef ORBEL_GLTFBASE_HUGEPAGES_HXX
-#define ORBEL_GLTFBASE_HUGEPAGES_HXX
+#pragma once
 
 #include <cstddef>
 
-namespace orbel {
-namespace internal {
+namespace Microsoft { namespace glTF {
 
 // Large rooms that are filled all at once are backed by huge pages where the system
 // has them: one fault per huge page costs far less than one per small page.
-class GLTFBase_HugePages
+class HugePages
 {
 public:
     // Advises the pages of a room of the given size that was just allocated; a room
@@ -17,7 +15,4 @@ public:
     static void Advise(const void* room, size_t bytes);
 };
 
-}
-}
-
-#endif
+}} // namespace Microsoft::glTF
