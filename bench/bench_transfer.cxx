@@ -1,7 +1,8 @@
 // Transfer alone, per node: an assembly of N placed instances of one triangle, read
 // once and transferred into fresh models; prints the fastest Transfer of each size in
 // ns per node and its ratio to the smallest size's, so that cost growing with the
-// node count shows as a ratio above 1.
+// node count shows as a ratio above 1, and the heap bytes per node that the model
+// keeps after a Transfer (each node makes an instance and a part with one provider).
 
 #include "TestFile.hxx"
 #include "TestTempDir.hxx"
@@ -9,6 +10,8 @@
 #include <GLTF_Reader.hxx>
 
 #include <ModelData_Model.hxx>
+
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -46,13 +49,20 @@ std::string AssemblyDocument(size_t instances)
     return TriangleDocumentHead + nodes + "]}";
 }
 
+size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 double Since(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The fastest Transfer in ms, or a negative value when reading or transferring fails.
-double FastestTransfer(const std::string& path)
+// The fastest Transfer in ms, or a negative value when reading or transferring fails;
+// `kept` is what the model of the last run holds on the heap.
+double FastestTransfer(const std::string& path, size_t& kept)
 {
     GLTF_Reader reader;
     if (!reader.ReadFile(Base_UTF16String(path.c_str()))) {
@@ -60,12 +70,14 @@ double FastestTransfer(const std::string& path)
     }
     double best = -1;
     for (int run = 0; run < Runs; ++run) {
+        const size_t before = HeapInUse();
         ModelData_Model model;
         const auto start = std::chrono::steady_clock::now();
         if (!reader.Transfer(model)) {
             return -1;
         }
         const double ms = Since(start);
+        kept = HeapInUse() - before;
         best = best < 0 || ms < best ? ms : best;
     }
     return best;
@@ -77,11 +89,12 @@ int main()
 {
     const TestTempDir folder;
     double firstPerNode = 0;
-    std::printf("%10s %12s %12s %8s\n", "nodes", "transfer-ms", "ns/node", "ratio");
+    std::printf("%10s %12s %12s %8s %12s\n", "nodes", "transfer-ms", "ns/node", "ratio", "bytes/node");
     for (const size_t instances : NodeCounts) {
         const std::string path = (folder.Path() / ("assembly" + std::to_string(instances) + ".gltf")).string();
         TestFile::Write(path, AssemblyDocument(instances));
-        const double ms = FastestTransfer(path);
+        size_t kept = 0;
+        const double ms = FastestTransfer(path, kept);
         if (ms < 0) {
             std::fprintf(stderr, "%s: read or transfer failed\n", path.c_str());
             return 1;
@@ -89,7 +102,7 @@ int main()
         const size_t nodes = instances + 1;
         const double perNode = ms * NanosecondsPerMillisecond / static_cast<double>(nodes);
         firstPerNode = firstPerNode > 0 ? firstPerNode : perNode;
-        std::printf("%10zu %12.2f %12.1f %8.2f\n", nodes, ms, perNode, perNode / firstPerNode);
+        std::printf("%10zu %12.2f %12.1f %8.2f %12zu\n", nodes, ms, perNode, perNode / firstPerNode, kept / nodes);
         std::fflush(stdout);
     }
     return 0;

@@ -42,7 +42,7 @@ void ExpectSameBits(const Converter::RawTrsf& a, const Converter::RawTrsf& b, co
 }
 
 // Pushes and pops a walk over varied nodes; at every step the stack's placement
-// equals Accumulate over the same chain, whatever prefixes it kept.
+// gives what Accumulate gives over the same chain, whatever prefixes it kept.
 TEST(GLTFModelG_NodeStackTest, PlacementEqualsAccumulateAlongAWalk)
 {
     const float infinity = std::numeric_limits<float>::infinity();
@@ -59,7 +59,7 @@ TEST(GLTFModelG_NodeStackTest, PlacementEqualsAccumulateAlongAWalk)
     const int walk[] = {0, 1, 2, -1, 3, 4, -1, -1, -1, 5, 6, -1, 2, -1, -1, 4, 1, 6, -1, -1, -1, -1};
     GLTFModelG_NodeStack stack(Scale);
     std::vector<const Node*> chain;
-    ExpectSameBits(stack.Placement(), Converter::Accumulate(chain, Scale), "empty");
+    ExpectSameBits(Converter::Finish(stack.Position()), Converter::Accumulate(chain, Scale), "empty");
     for (const int step : walk) {
         if (step < 0) {
             stack.Pop();
@@ -69,7 +69,7 @@ TEST(GLTFModelG_NodeStackTest, PlacementEqualsAccumulateAlongAWalk)
             chain.push_back(&nodes[static_cast<size_t>(step)]);
         }
         ASSERT_EQ(stack.Size(), chain.size());
-        ExpectSameBits(stack.Placement(), Converter::Accumulate(chain, Scale), "after a step");
+        ExpectSameBits(Converter::Finish(stack.Position()), Converter::Accumulate(chain, Scale), "after a step");
     }
     EXPECT_EQ(stack.Size(), 0u);
 }

@@ -8,7 +8,9 @@ namespace internal {
 
 GLTFModelG_NodeStack::GLTFModelG_NodeStack(double lengthScale)
     : myLengthScale(lengthScale)
-{ }
+{
+    GLTFModelG_TransformationConverter::SetIdentity(myIdentity);
+}
 
 void GLTFModelG_NodeStack::Push(const Microsoft::glTF::Node& node)
 {
@@ -21,13 +23,11 @@ void GLTFModelG_NodeStack::Pop()
     myComposed = std::min(myComposed, myLevels.size());
 }
 
-GLTFModelG_TransformationConverter::RawTrsf GLTFModelG_NodeStack::Placement()
+const GLTFModelG_TransformationConverter::RawTrsf::Matrix& GLTFModelG_NodeStack::Position()
 {
     using Converter = GLTFModelG_TransformationConverter;
     if (myLevels.empty()) {
-        Converter::RawTrsf::Matrix identity;
-        Converter::SetIdentity(identity);
-        return Converter::Finish(identity);
+        return myIdentity;
     }
     for (; myComposed < myLevels.size(); ++myComposed) {
         Level& level = myLevels[myComposed];
@@ -38,7 +38,7 @@ GLTFModelG_TransformationConverter::RawTrsf GLTFModelG_NodeStack::Placement()
         }
         Converter::Compose(level.position, *level.node, myLengthScale);
     }
-    return Converter::Finish(myLevels.back().position);
+    return myLevels.back().position;
 }
 
 }

@@ -24,8 +24,9 @@ public:
     void Pop();
     size_t Size() const { return myLevels.size(); }
 
-    // The placement of the whole stack, equal to Accumulate over it.
-    GLTFModelG_TransformationConverter::RawTrsf Placement();
+    // The position matrix of the whole stack's placement, as Accumulate gives it;
+    // valid until the next change of the stack.
+    const GLTFModelG_TransformationConverter::RawTrsf::Matrix& Position();
 
 private:
     struct Level
@@ -37,6 +38,8 @@ private:
 
     std::vector<Level> myLevels;
     size_t myComposed = 0;
+    // The placement of the empty stack.
+    GLTFModelG_TransformationConverter::RawTrsf::Matrix myIdentity;
     double myLengthScale;
 };
 

@@ -13,15 +13,16 @@ namespace internal {
 
 // What the providers of one part share: the parse state, the mesh's name and the
 // placement baked into the part's vertices. Made once per part, so a mesh of many
-// primitives costs one placement rather than one per provider.
+// primitives costs one placement rather than one per provider. Only the position
+// matrix is kept; the normal matrix follows from it when a provider runs.
 struct GLTFModelG_PartContext
 {
     GLTFModelG_PartContext(std::shared_ptr<const GLTFBase_ParseState> state, Base_UTF16String meshName,
-                           const GLTFModelG_TransformationConverter::RawTrsf& trsf, double lengthScale);
+                           const GLTFModelG_TransformationConverter::RawTrsf::Matrix& position, double lengthScale);
 
     const std::shared_ptr<const GLTFBase_ParseState> state;
     const Base_UTF16String meshName;
-    const GLTFModelG_TransformationConverter::RawTrsf trsf;
+    GLTFModelG_TransformationConverter::RawTrsf::Matrix position;
     const double lengthScale;
 };
 

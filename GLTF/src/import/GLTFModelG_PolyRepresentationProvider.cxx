@@ -14,8 +14,9 @@ GLTFModelG_PolyRepresentationProvider::GLTFModelG_PolyRepresentationProvider(
 void GLTFModelG_PolyRepresentationProvider::Produce(ModelData_PolyRepresentation& representation)
 {
     const GLTFGGeom_MeshConverter converter(*myPart->state);
-    const ModelData_PolyVertexSet set =
-        converter.Convert(myPrimitive, myPart->meshName, myPart->trsf, myPart->lengthScale);
+    const GLTFModelG_TransformationConverter::RawTrsf trsf =
+        GLTFModelG_TransformationConverter::Finish(myPart->position);
+    const ModelData_PolyVertexSet set = converter.Convert(myPrimitive, myPart->meshName, trsf, myPart->lengthScale);
     if (!set.IsEmpty()) {
         representation.Add(set);
     }

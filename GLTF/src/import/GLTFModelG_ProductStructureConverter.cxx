@@ -44,6 +44,7 @@ GLTFModelG_ProductStructureConverter::GLTFModelG_ProductStructureConverter(
     , myLengthScale(lengthScale)
     , myCache(*this, state->document.nodes.Size())
     , myMarks(state->document.nodes.Size(), 0)
+    , myMeshNames(state->document.meshes.Size())
 { }
 
 void GLTFModelG_ProductStructureConverter::ConvertNode(const Node& node)
@@ -131,12 +132,12 @@ GLTFModelG_ProductStructureConverter::MakePartTarget(const GLTFModelG_Part& enti
     }
     opencascade::handle<ModelData_ElementTarget> target = myBuilder.CreatePart(BuilderName(node.name));
     ModelData_Part part = target->Part();
-    const Mesh& mesh = myState->document.meshes.Get(node.meshId);
+    const size_t meshIndex = myState->document.meshes.GetIndex(node.meshId);
+    const Mesh& mesh = myState->document.meshes.Get(meshIndex);
 
     ModelData_PolyRepresentation representation;
-    const auto context = std::allocate_shared<GLTFModelG_PartContext>(Base_Allocator<GLTFModelG_PartContext>(), myState,
-                                                                      Base_UTF16String(BuilderName(mesh.name)),
-                                                                      myNodeStack.Placement(), myLengthScale);
+    const auto context = std::allocate_shared<GLTFModelG_PartContext>(
+        Base_Allocator<GLTFModelG_PartContext>(), myState, MeshName(meshIndex), myNodeStack.Position(), myLengthScale);
     for (const MeshPrimitive& primitive : mesh.primitives) {
         representation.AddProvider(std::allocate_shared<GLTFModelG_PolyRepresentationProvider>(
             Base_Allocator<GLTFModelG_PolyRepresentationProvider>(), context, primitive));
@@ -146,9 +147,22 @@ GLTFModelG_ProductStructureConverter::MakePartTarget(const GLTFModelG_Part& enti
     return target;
 }
 
+const Base_UTF16String& GLTFModelG_ProductStructureConverter::MeshName(size_t meshIndex)
+{
+    std::optional<Base_UTF16String>& name = myMeshNames[meshIndex];
+    if (!name) {
+        name = Base_UTF16String(BuilderName(myState->document.meshes.Get(meshIndex).name));
+    }
+    return *name;
+}
+
 void GLTFModelG_ProductStructureConverter::AddExtras(const std::string& extras,
                                                      ModelData_SceneGraphElement element) const
 {
+    // No extras make no properties, so no table is made for them.
+    if (extras.empty()) {
+        return;
+    }
     ModelData_PropertyTable table;
     GLTFModelG_PropertyTableConverter::Convert(extras, table);
     if (!table.IsEmpty()) {

@@ -5,11 +5,13 @@
 #include "GLTFModelG_EntityCache.hxx"
 #include "GLTFModelG_NodeStack.hxx"
 
+#include "Base_UTF16String.hxx"
 #include "ModelData_Model.hxx"
 #include "ModelG_ModelBuilder.hxx"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orbel {
@@ -52,6 +54,8 @@ private:
 
     void ConvertNodeAt(size_t index);
     void CheckWalkLimits(size_t index);
+    // The mesh's name as the providers take it, converted once per mesh.
+    const Base_UTF16String& MeshName(size_t meshIndex);
     void AddExtras(const std::string& extras, ModelData_SceneGraphElement element) const;
 
     std::shared_ptr<const GLTFBase_ParseState> myState;
@@ -61,6 +65,7 @@ private:
     GLTFModelG_EntityCache myCache;
     std::vector<uint8_t> myMarks;
     size_t myRevisits = 0;
+    std::vector<std::optional<Base_UTF16String>> myMeshNames;
 };
 
 }
