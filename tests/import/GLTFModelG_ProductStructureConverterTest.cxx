@@ -117,6 +117,7 @@ TEST(GLTFModelG_ProductStructureConverterTest, NamesAndExtras)
     const auto sets = Sets(result.model);
     ASSERT_EQ(sets.size(), 2u);
     EXPECT_EQ(sets[0].Name(), Base_UTF16String("mesh"));
+    EXPECT_EQ(sets[1].Name(), Base_UTF16String("mesh")) << "the second part of a shared mesh has its name too";
 }
 
 TEST(GLTFModelG_ProductStructureConverterTest, RefusesEndlessGraphs)
