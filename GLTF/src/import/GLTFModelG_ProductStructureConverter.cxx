@@ -45,6 +45,7 @@ GLTFModelG_ProductStructureConverter::GLTFModelG_ProductStructureConverter(
     , myCache(*this, state->document.nodes.Size())
     , myMarks(state->document.nodes.Size(), 0)
     , myMeshNames(state->document.meshes.Size())
+    , myNoName(BuilderName(std::string()))
 { }
 
 void GLTFModelG_ProductStructureConverter::ConvertNode(const Node& node)
@@ -104,7 +105,8 @@ GLTFModelG_ProductStructureConverter::MakeInstanceTarget(const GLTFModelG_Instan
     if (!needed) {
         return nullptr;
     }
-    opencascade::handle<ModelData_ElementTarget> target = myBuilder.CreateInstance(BuilderName(node.name));
+    std::optional<TCollection_ExtendedString> name;
+    opencascade::handle<ModelData_ElementTarget> target = myBuilder.CreateInstance(NodeName(node, name));
     if (HasNoPlacement(node) && myBuilder.IsAtRoot()) {
         return nullptr;
     }
@@ -118,7 +120,8 @@ GLTFModelG_ProductStructureConverter::MakeAssemblyTarget(const GLTFModelG_Assemb
     if (node.children.empty() || (node.children.size() == 1 && node.meshId.empty() && node.name.empty())) {
         return nullptr;
     }
-    opencascade::handle<ModelData_ElementTarget> target = myBuilder.CreateAssembly(BuilderName(node.name));
+    std::optional<TCollection_ExtendedString> name;
+    opencascade::handle<ModelData_ElementTarget> target = myBuilder.CreateAssembly(NodeName(node, name));
     AddExtras(node.extras, target->Element());
     return target;
 }
@@ -130,7 +133,8 @@ GLTFModelG_ProductStructureConverter::MakePartTarget(const GLTFModelG_Part& enti
     if (node.meshId.empty()) {
         return nullptr;
     }
-    opencascade::handle<ModelData_ElementTarget> target = myBuilder.CreatePart(BuilderName(node.name));
+    std::optional<TCollection_ExtendedString> name;
+    opencascade::handle<ModelData_ElementTarget> target = myBuilder.CreatePart(NodeName(node, name));
     ModelData_Part part = target->Part();
     const size_t meshIndex = myState->document.meshes.GetIndex(node.meshId);
     const Mesh& mesh = myState->document.meshes.Get(meshIndex);
@@ -145,6 +149,16 @@ GLTFModelG_ProductStructureConverter::MakePartTarget(const GLTFModelG_Part& enti
     part.AddRepresentation(representation);
     AddExtras(node.extras, part);
     return target;
+}
+
+const TCollection_ExtendedString&
+GLTFModelG_ProductStructureConverter::NodeName(const Node& node,
+                                               std::optional<TCollection_ExtendedString>& converted) const
+{
+    if (node.name.empty()) {
+        return myNoName;
+    }
+    return converted.emplace(BuilderName(node.name));
 }
 
 const Base_UTF16String& GLTFModelG_ProductStructureConverter::MeshName(size_t meshIndex)

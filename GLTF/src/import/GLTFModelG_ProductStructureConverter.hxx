@@ -9,6 +9,8 @@
 #include "ModelData_Model.hxx"
 #include "ModelG_ModelBuilder.hxx"
 
+#include <TCollection_ExtendedString.hxx>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,6 +56,10 @@ private:
 
     void ConvertNodeAt(size_t index);
     void CheckWalkLimits(size_t index);
+    // The builder's name for what the node makes, converted into `converted`;
+    // unnamed nodes, the common case, share one empty name instead.
+    const TCollection_ExtendedString& NodeName(const Microsoft::glTF::Node& node,
+                                               std::optional<TCollection_ExtendedString>& converted) const;
     // The mesh's name as the providers take it, converted once per mesh.
     const Base_UTF16String& MeshName(size_t meshIndex);
     void AddExtras(const std::string& extras, ModelData_SceneGraphElement element) const;
@@ -66,6 +72,7 @@ private:
     std::vector<uint8_t> myMarks;
     size_t myRevisits = 0;
     std::vector<std::optional<Base_UTF16String>> myMeshNames;
+    const TCollection_ExtendedString myNoName;
 };
 
 }
