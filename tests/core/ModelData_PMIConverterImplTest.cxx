@@ -5,6 +5,8 @@
 #include "ModelData_PolyLineSet.hxx"
 #include "ModelData_PolyRepresentation.hxx"
 
+#include "TestTriangle.hxx"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -16,14 +18,13 @@ namespace {
 
 ModelData_PMITable TableWithGraphics()
 {
-    const ModelData_Point points[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-    ModelData_IndexedTriangleSet triangle;
-    triangle.AddCoordinates(points, 3);
+    ModelData_IndexedTriangleSet triangle = TestTriangle();
     ModelData_Appearance appearance;
     appearance.Set(ModelData_Color(0, 1, 0));
     triangle.SetAppearance(appearance);
+    const ModelData_Point ends[] = {{0, 0, 0}, {1, 0, 0}};
     ModelData_PolyLineSet line;
-    line.AddPolyLine(points, 2);
+    line.AddPolyLine(ends, 2);
 
     ModelData_PMITable table(Base_UTF16String("dimensions"));
     table.AddGraphicalElement(triangle);

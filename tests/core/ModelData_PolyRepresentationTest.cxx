@@ -7,6 +7,8 @@
 #include "ModelData_PolyRepresentationImpl.hxx"
 #include "ModelData_PolyRepresentationSelector.hxx"
 
+#include "TestTriangle.hxx"
+
 #include <Standard_OutOfMemory.hxx>
 
 #include <gtest/gtest.h>
@@ -27,14 +29,6 @@ using namespace orbel;
 
 namespace {
 
-ModelData_IndexedTriangleSet Triangle()
-{
-    const ModelData_Point points[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-    ModelData_IndexedTriangleSet set;
-    set.AddCoordinates(points, 3);
-    return set;
-}
-
 // Adds new sets each time it produces, counts its runs, and throws after
 // adding during its first failingRuns runs.
 class CountingProvider : public internal::ModelData_PolyRepresentationImpl::Provider
@@ -49,7 +43,7 @@ public:
     {
         ++Runs;
         for (int i = 0; i < mySetsPerRun; ++i) {
-            representation.Add(Triangle());
+            representation.Add(TestTriangle());
         }
         if (Runs <= myFailingRuns) {
             throw std::runtime_error("conversion failed");
@@ -75,7 +69,7 @@ std::vector<ModelData_PolyVertexSet> Shapes(const ModelData_PolyShapeList& list)
 TEST(ModelData_PolyRepresentationTest, FeedsEachProviderOnceInOrderOnTheFirstGet)
 {
     ModelData_PolyRepresentation representation;
-    const ModelData_IndexedTriangleSet present = Triangle();
+    const ModelData_IndexedTriangleSet present = TestTriangle();
     representation.Add(present);
     auto first = std::make_shared<CountingProvider>(1);
     auto second = std::make_shared<CountingProvider>(2);
@@ -234,7 +228,7 @@ std::vector<ModelData_PolyVertexSet> NewSets(int count, std::vector<ModelData_Po
 {
     std::vector<ModelData_PolyVertexSet> sets;
     for (int i = 0; i < count; ++i) {
-        sets.push_back(Triangle());
+        sets.push_back(TestTriangle());
         expected.push_back(sets.back());
     }
     return sets;

@@ -147,6 +147,27 @@ std::string FirstImageUri(const rapidjson::Document& json)
     return json["images"][0]["uri"].GetString();
 }
 
+void NoTextures(const rapidjson::Document& json)
+{
+    EXPECT_FALSE(json.HasMember("images"));
+    EXPECT_FALSE(json.HasMember("samplers"));
+    EXPECT_FALSE(json.HasMember("textures"));
+}
+
+// A texture image embedded in a GLB, judged by the media type its data URI declares.
+WriteCase EmbeddedImageCase(const std::string& name, const std::string& file, const std::string& bytes,
+                            const std::string& uriPrefix, bool validate)
+{
+    return {name,
+            [file, bytes](const TestTempDir& folder) { return TexturedPart(folder, file, bytes); },
+            NoSettings,
+            "model.glb",
+            Outcome::Written,
+            {"model.glb", file},
+            [uriPrefix](const rapidjson::Document& json) { EXPECT_EQ(FirstImageUri(json).rfind(uriPrefix, 0), 0u); },
+            validate};
+}
+
 std::vector<WriteCase> Cases()
 {
     using F = GLTF_WriterParameters::GLTFFormatType;
@@ -377,11 +398,7 @@ std::vector<WriteCase> Cases()
                      "model.glb",
                      Outcome::Written,
                      {"model.glb"},
-                     [](const rapidjson::Document& json) {
-                         EXPECT_FALSE(json.HasMember("images"));
-                         EXPECT_FALSE(json.HasMember("samplers"));
-                         EXPECT_FALSE(json.HasMember("textures"));
-                     }});
+                     NoTextures});
 
     cases.push_back({"EmptyTextureFileAddsNoImage",
                      [](const TestTempDir& folder) { return TexturedPart(folder, "empty.png", ""); },
@@ -389,11 +406,7 @@ std::vector<WriteCase> Cases()
                      "model.glb",
                      Outcome::Written,
                      {"empty.png", "model.glb"},
-                     [](const rapidjson::Document& json) {
-                         EXPECT_FALSE(json.HasMember("images"));
-                         EXPECT_FALSE(json.HasMember("samplers"));
-                         EXPECT_FALSE(json.HasMember("textures"));
-                     }});
+                     NoTextures});
 
     cases.push_back({"MaterialFactorsStayInRange",
                      [](const TestTempDir&) {
@@ -414,37 +427,13 @@ std::vector<WriteCase> Cases()
                          EXPECT_EQ(factor[2].GetDouble(), 1.0);
                      }});
 
-    cases.push_back({"PngImageDeclaresItsMediaType",
-                     [](const TestTempDir& folder) { return TexturedPart(folder, "tex.png", MakePng(2, 0, 0, 255)); },
-                     NoSettings,
-                     "model.glb",
-                     Outcome::Written,
-                     {"model.glb", "tex.png"},
-                     [](const rapidjson::Document& json) {
-                         EXPECT_EQ(FirstImageUri(json).rfind("data:image/png;base64,", 0), 0u);
-                     }});
-    cases.push_back({"JpegImageDeclaresItsMediaType",
-                     [](const TestTempDir& folder) {
-                         return TexturedPart(folder, "tex.jpg", std::string("\xFF\xD8\xFF\xE0 not a whole image"));
-                     },
-                     NoSettings,
-                     "model.glb",
-                     Outcome::Written,
-                     {"model.glb", "tex.jpg"},
-                     [](const rapidjson::Document& json) {
-                         EXPECT_EQ(FirstImageUri(json).rfind("data:image/jpeg;base64,", 0), 0u);
-                     },
-                     false});
-    cases.push_back({"OtherImageBytesKeepTheOctetStreamPrefix",
-                     [](const TestTempDir& folder) { return TexturedPart(folder, "tex.bmp", "BM not png"); },
-                     NoSettings,
-                     "model.glb",
-                     Outcome::Written,
-                     {"model.glb", "tex.bmp"},
-                     [](const rapidjson::Document& json) {
-                         EXPECT_EQ(FirstImageUri(json).rfind("data:application/octet-stream;base64,", 0), 0u);
-                     },
-                     false});
+    cases.push_back(EmbeddedImageCase("PngImageDeclaresItsMediaType", "tex.png", MakePng(2, 0, 0, 255),
+                                      "data:image/png;base64,", true));
+    cases.push_back(EmbeddedImageCase("JpegImageDeclaresItsMediaType", "tex.jpg",
+                                      std::string("\xFF\xD8\xFF\xE0 not a whole image"), "data:image/jpeg;base64,",
+                                      false));
+    cases.push_back(EmbeddedImageCase("OtherImageBytesKeepTheOctetStreamPrefix", "tex.bmp", "BM not png",
+                                      "data:application/octet-stream;base64,", false));
     return cases;
 }
 

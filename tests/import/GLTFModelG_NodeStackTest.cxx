@@ -1,5 +1,7 @@
 #include "GLTFModelG_NodeStack.hxx"
 
+#include "PlacedNode.hxx"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,20 +12,11 @@
 using namespace orbel::internal;
 using Microsoft::glTF::Node;
 using Converter = GLTFModelG_TransformationConverter;
+using ImportTest::PlacedNode;
 
 namespace {
 
 constexpr double Scale = 1000.0;
-
-Node Placed(Microsoft::glTF::Quaternion rotation, Microsoft::glTF::Vector3 translation,
-            Microsoft::glTF::Vector3 scale = {1, 1, 1})
-{
-    Node node;
-    node.rotation = rotation;
-    node.translation = translation;
-    node.scale = scale;
-    return node;
-}
 
 Node WithMatrix(float value)
 {
@@ -48,12 +41,12 @@ TEST(GLTFModelG_NodeStackTest, PlacementEqualsAccumulateAlongAWalk)
     const float infinity = std::numeric_limits<float>::infinity();
     const std::vector<Node> nodes = {
         Node(),
-        Placed({0, 0, 0.38268343f, 0.92387953f}, {1, 2, 3}),
-        Placed({0, 0, 0, 1}, {0, 0, 0}, {2, -1, 0.5f}),
+        PlacedNode({0, 0, 0.38268343f, 0.92387953f}, {1, 2, 3}),
+        PlacedNode({0, 0, 0, 1}, {0, 0, 0}, {2, -1, 0.5f}),
         WithMatrix(2),
-        Placed({0.5f, 0.5f, 0.5f, 0.5f}, {-0.0f, 7, 0}),
+        PlacedNode({0.5f, 0.5f, 0.5f, 0.5f}, {-0.0f, 7, 0}),
         WithMatrix(infinity),
-        Placed({0, 0, 0, 1}, {0, 0, 0}, {0, 1, 1}),
+        PlacedNode({0, 0, 0, 1}, {0, 0, 0}, {0, 1, 1}),
     };
     // Push a node (>= 0) or pop (-1).
     const int walk[] = {0, 1, 2, -1, 3, 4, -1, -1, -1, 5, 6, -1, 2, -1, -1, 4, 1, 6, -1, -1, -1, -1};

@@ -1,5 +1,7 @@
 #include "GLTFModelG_TransformationConverter.hxx"
 
+#include "PlacedNode.hxx"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,20 +12,11 @@ using namespace orbel;
 using namespace orbel::internal;
 using Microsoft::glTF::Node;
 using Converter = GLTFModelG_TransformationConverter;
+using ImportTest::PlacedNode;
 
 namespace {
 
 constexpr double Scale = 1000.0;
-
-Node NodeWith(Microsoft::glTF::Quaternion rotation, Microsoft::glTF::Vector3 translation = {0, 0, 0},
-              Microsoft::glTF::Vector3 scale = {1, 1, 1})
-{
-    Node node;
-    node.rotation = rotation;
-    node.translation = translation;
-    node.scale = scale;
-    return node;
-}
 
 // The placement of a chain of nodes given by value.
 Converter::RawTrsf Accumulate(const std::vector<Node>& chain, double scale)
@@ -71,32 +64,32 @@ TEST(GLTFModelG_TransformationConverterTest, Convert)
     EXPECT_TRUE(fromMatrix.IsIdentity());
 
     ModelData_Transformation scaled;
-    EXPECT_TRUE(Converter::Convert(NodeWith({0, 0, 0, 1}, {0, 0, 0}, {2, 2, 2}), scaled, Scale));
+    EXPECT_TRUE(Converter::Convert(PlacedNode({0, 0, 0, 1}, {0, 0, 0}, {2, 2, 2}), scaled, Scale));
     EXPECT_TRUE(scaled.IsIdentity());
 }
 
 TEST(GLTFModelG_TransformationConverterTest, AccumulateTable)
 {
-    const Converter::RawTrsf translated = Accumulate({NodeWith({0, 0, 0, 1}, {1, 2, 3})}, Scale);
+    const Converter::RawTrsf translated = Accumulate({PlacedNode({0, 0, 0, 1}, {1, 2, 3})}, Scale);
     EXPECT_DOUBLE_EQ(translated.position[0][3], 1000.0);
     EXPECT_DOUBLE_EQ(translated.position[1][3], 2000.0);
     EXPECT_DOUBLE_EQ(translated.position[2][3], 3000.0);
     ExpectIdentityBlock(translated.normal, "translation");
     EXPECT_DOUBLE_EQ(translated.normal[0][3], 0.0);
 
-    const Converter::RawTrsf scaled = Accumulate({NodeWith({0, 0, 0, 1}, {0, 0, 0}, {2, 2, 2})}, Scale);
+    const Converter::RawTrsf scaled = Accumulate({PlacedNode({0, 0, 0, 1}, {0, 0, 0}, {2, 2, 2})}, Scale);
     EXPECT_DOUBLE_EQ(scaled.position[0][0], 2.0);
     EXPECT_DOUBLE_EQ(scaled.position[2][2], 2.0);
     ExpectIdentityBlock(scaled.normal, "scale");
 
-    const Converter::RawTrsf quarter = Accumulate({NodeWith({0, 0, 0.70710677f, 0.70710677f})}, Scale);
+    const Converter::RawTrsf quarter = Accumulate({PlacedNode({0, 0, 0.70710677f, 0.70710677f})}, Scale);
     EXPECT_NEAR(quarter.normal[0][1], -1.0, 1e-6);
     EXPECT_NEAR(quarter.normal[1][0], 1.0, 1e-6);
     EXPECT_NEAR(quarter.position[0][1], -1.0, 1e-6);
 
     // A parent translated by 1 m with a child scaled by 2: glTF (1, 0, 0) lands at 3000.
     const Converter::RawTrsf chain =
-        Accumulate({NodeWith({0, 0, 0, 1}, {1, 0, 0}), NodeWith({0, 0, 0, 1}, {0, 0, 0}, {2, 2, 2})}, Scale);
+        Accumulate({PlacedNode({0, 0, 0, 1}, {1, 0, 0}), PlacedNode({0, 0, 0, 1}, {0, 0, 0}, {2, 2, 2})}, Scale);
     EXPECT_DOUBLE_EQ(chain.position[0][0] * 1.0 * Scale + chain.position[0][3], 3000.0);
 
     Node both;
@@ -120,18 +113,18 @@ TEST(GLTFModelG_TransformationConverterTest, RotationsThatWouldGiveNaN)
         {nan, 0, 0, 0.5f}, {0, 0, 0, nan},  {inf, 0, 0, 0}, {1e-30f, 0, 0, 0.9999999f},
     };
     for (const auto& rotation : cases) {
-        const Converter::RawTrsf trsf = Accumulate({NodeWith(rotation, {1, 2, 3})}, Scale);
+        const Converter::RawTrsf trsf = Accumulate({PlacedNode(rotation, {1, 2, 3})}, Scale);
         EXPECT_TRUE(AllFinite(trsf)) << rotation.x << " " << rotation.w;
         EXPECT_DOUBLE_EQ(trsf.position[1][3], 2000.0);
     }
-    const Converter::RawTrsf full = Accumulate({NodeWith({0, 0, 0, -1})}, Scale);
+    const Converter::RawTrsf full = Accumulate({PlacedNode({0, 0, 0, -1})}, Scale);
     ExpectIdentityBlock(full.normal, "w = -1");
 }
 
 TEST(GLTFModelG_TransformationConverterTest, Mirroring)
 {
     EXPECT_FALSE(Converter::IsMirroring(Accumulate({Node()}, Scale).position));
-    EXPECT_TRUE(Converter::IsMirroring(Accumulate({NodeWith({0, 0, 0, 1}, {0, 0, 0}, {-1, 1, 1})}, Scale).position));
+    EXPECT_TRUE(Converter::IsMirroring(Accumulate({PlacedNode({0, 0, 0, 1}, {0, 0, 0}, {-1, 1, 1})}, Scale).position));
     Node mirrored;
     mirrored.matrix.values[5] = -1.0f;
     EXPECT_TRUE(Converter::IsMirroring(Accumulate({mirrored}, Scale).position));
