@@ -4,6 +4,8 @@
 
 #include <gltfkit/JsonAllocator.hxx>
 
+#include "KitTestSupport.hxx"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,16 +29,8 @@ std::string Text(const JsonValue& value)
 Document TwoOfEach()
 {
     Document document;
-    for (const char* id : {"other", "dv"}) {
-        BufferView view;
-        view.id = id;
-        document.bufferViews.Append(std::move(view));
-    }
-    for (const char* id : {"other", "tx"}) {
-        Texture texture;
-        texture.id = id;
-        document.textures.Append(std::move(texture));
-    }
+    KitTest::AppendWithIds(document.bufferViews, {"other", "dv"});
+    KitTest::AppendWithIds(document.textures, {"other", "tx"});
     return document;
 }
 

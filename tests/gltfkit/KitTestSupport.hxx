@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -44,6 +45,17 @@ inline void AddBufferWithView(Microsoft::glTF::Document& document, const std::st
     view.bufferId = id;
     view.byteLength = byteLength;
     document.bufferViews.Append(std::move(view));
+}
+
+// Appends one default element for each id, in order.
+template <class Container>
+void AppendWithIds(Container& container, std::initializer_list<const char*> ids)
+{
+    for (const char* id : ids) {
+        typename Container::value_type element;
+        element.id = id;
+        container.Append(std::move(element));
+    }
 }
 
 }

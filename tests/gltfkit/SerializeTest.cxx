@@ -69,11 +69,7 @@ TEST(SerializeTest, EveryCorpusDocumentRoundTrips)
 Document SmallDocument()
 {
     Document document;
-    for (const char* id : {"a", "b"}) {
-        Node node;
-        node.id = id;
-        document.nodes.Append(std::move(node));
-    }
+    KitTest::AppendWithIds(document.nodes, {"a", "b"});
     Node parent = document.nodes.Get("a");
     parent.children = {"b"};
     document.nodes.Remove("a");

@@ -51,6 +51,13 @@ TestGltfJson TriangleWithNodes(const std::string& nodes, const std::string& scen
     return file;
 }
 
+// Reads the triangle file the given nodes and scene roots place.
+void ReadNodes(const std::string& nodes, ReadResult& result, const std::string& scene = "[0]")
+{
+    TestTempDir dir;
+    Read(dir.Write("m.gltf", TriangleWithNodes(nodes, scene).Text()), result);
+}
+
 }
 
 TEST(GLTFModelG_ProductStructureConverterTest, NodeShapes)
@@ -79,9 +86,8 @@ TEST(GLTFModelG_ProductStructureConverterTest, NodeShapes)
         {"one unnamed child", R"([{"children":[1]},{"children":[2],"name":"x"},{"mesh":0}])", "[0]", {1, 1, 1, 1}},
     };
     for (const auto& c : cases) {
-        TestTempDir dir;
         ReadResult result;
-        Read(dir.Write("m.gltf", TriangleWithNodes(c.nodes, c.scene).Text()), result);
+        ReadNodes(c.nodes, result, c.scene);
         ASSERT_TRUE(result.read) << c.what;
         const Counts counts = Count(result.model);
         EXPECT_EQ(counts.roots, c.expected.roots) << c.what;
@@ -94,13 +100,10 @@ TEST(GLTFModelG_ProductStructureConverterTest, NodeShapes)
 
 TEST(GLTFModelG_ProductStructureConverterTest, NamesAndExtras)
 {
-    TestTempDir dir;
     ReadResult result;
-    Read(dir.Write("m.gltf",
-                   TriangleWithNodes(R"([{"name":"top","mesh":0,"children":[1],"extras":{"k":1}},)"
-                                     R"({"name":"leaf","mesh":0,"extras":{"k":2}}])")
-                       .Text()),
-         result);
+    ReadNodes(R"([{"name":"top","mesh":0,"children":[1],"extras":{"k":1}},)"
+              R"({"name":"leaf","mesh":0,"extras":{"k":2}}])",
+              result);
     ASSERT_TRUE(result.transferred);
     const auto roots = result.model.Roots();
     ASSERT_EQ(roots.size(), 1u);
@@ -149,11 +152,8 @@ TEST(GLTFModelG_ProductStructureConverterTest, RefusesEndlessGraphs)
         {"unknown child", R"([{"children":[7]}])"},
     };
     for (const auto& c : cases) {
-        TestTempDir dir;
         ReadResult result;
-        EXPECT_THROW(Read(dir.Write("m.gltf", TriangleWithNodes(c.nodes).Text()), result),
-                     Microsoft::glTF::GLTFException)
-            << c.what;
+        EXPECT_THROW(ReadNodes(c.nodes, result), Microsoft::glTF::GLTFException) << c.what;
         EXPECT_TRUE(result.read) << c.what;
     }
 }
@@ -166,9 +166,8 @@ TEST(GLTFModelG_ProductStructureConverterTest, AcceptsChainAtTheLimit)
         nodes += R"({"children":[)" + std::to_string(i + 1) + R"(],"translation":[0.001,0,0]},)";
     }
     nodes += R"({"mesh":0}])";
-    TestTempDir dir;
     ReadResult result;
-    Read(dir.Write("m.gltf", TriangleWithNodes(nodes).Text()), result);
+    ReadNodes(nodes, result);
     ASSERT_TRUE(result.transferred);
     const auto sets = Sets(result.model);
     ASSERT_EQ(sets.size(), 1u);
@@ -190,9 +189,8 @@ TEST(GLTFModelG_ProductStructureConverterTest, NodeSharedByManyParentsIsNotCopie
         nodes += R"(,{"children":[)" + std::to_string(Parents + 1) + "]}";
     }
     nodes += R"(,{"mesh":0,"name":")" + big + R"(","extras":{"k":")" + big + R"("}}])";
-    TestTempDir dir;
     ReadResult result;
-    Read(dir.Write("m.gltf", TriangleWithNodes(nodes).Text()), result);
+    ReadNodes(nodes, result);
     ASSERT_TRUE(result.transferred);
     const auto parts = Parts(result.model);
     ASSERT_EQ(parts.size(), 1u);
@@ -249,10 +247,8 @@ TEST(GLTFModelG_ProductStructureConverterTest, RefusedGraphKeepsWhatWasAddedBefo
 {
     // The first root is converted in full before the second's cycle is found.
     const std::string nodes = R"([{"mesh":0,"name":"kept"},{"children":[2]},{"mesh":0,"children":[1]}])";
-    TestTempDir dir;
     ReadResult result;
-    EXPECT_THROW(Read(dir.Write("m.gltf", TriangleWithNodes(nodes, "[0,1]").Text()), result),
-                 Microsoft::glTF::GLTFException);
+    EXPECT_THROW(ReadNodes(nodes, result, "[0,1]"), Microsoft::glTF::GLTFException);
     const auto parts = Parts(result.model);
     ASSERT_GE(parts.size(), 1u);
     EXPECT_EQ(parts[0].Name(), Base_UTF16String("kept"));

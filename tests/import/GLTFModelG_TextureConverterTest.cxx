@@ -69,6 +69,11 @@ TestGltfJson TexturedFile(const std::string& material, int mode = 4)
     return file;
 }
 
+std::string WriteTextured(const TestTempDir& dir, const std::string& material)
+{
+    return dir.Write("m.gltf", TexturedFile(material).Text());
+}
+
 ModelData_Appearance AppearanceOf(const ModelData_Model& model)
 {
     const auto sets = Sets(model);
@@ -109,14 +114,14 @@ TEST(GLTFModelG_TextureConverterTest, BaseColourAndSlots)
     };
     for (const auto& c : cases) {
         ReadResult result;
-        Read(dir.Write("m.gltf", TexturedFile(c.material).Text()), result);
+        Read(WriteTextured(dir, c.material), result);
         const ModelData_Appearance appearance = AppearanceOf(result.model);
         ASSERT_FALSE(appearance.IsNull()) << c.what;
         EXPECT_EQ(appearance.TextureSet().NumberOfTextures(), c.textures) << c.what;
     }
 
     ReadResult coloured;
-    Read(dir.Write("m.gltf", TexturedFile(cases[0].material).Text()), coloured);
+    Read(WriteTextured(dir, cases[0].material), coloured);
     ModelData_Material material;
     ASSERT_TRUE(AppearanceOf(coloured.model).ToMaterial(material));
     EXPECT_FLOAT_EQ(material.Color(0).G(), 0.25f);
@@ -127,10 +132,9 @@ TEST(GLTFModelG_TextureConverterTest, TextureKindsAndTemporaryFiles)
 {
     TemporaryFolder temporary;
     TestTempDir dir;
-    const std::string path = dir.Write("m.gltf",
-                                       TexturedFile(R"({"pbrMetallicRoughness":{"baseColorTexture":{"index":0}},)"
-                                                    R"("emissiveTexture":{"index":2},"occlusionTexture":{"index":2}})")
-                                           .Text());
+    const std::string path = WriteTextured(dir,
+                                           R"({"pbrMetallicRoughness":{"baseColorTexture":{"index":0}},)"
+                                           R"("emissiveTexture":{"index":2},"occlusionTexture":{"index":2}})");
     {
         ReadResult result;
         Read(path, result);
@@ -164,7 +168,7 @@ TEST(GLTFModelG_TextureConverterTest, FailuresDropTheAppearanceAndLeaveNoFile)
     };
     for (const char* material : materials) {
         ReadResult result;
-        Read(dir.Write("m.gltf", TexturedFile(material).Text()), result);
+        Read(WriteTextured(dir, material), result);
         EXPECT_TRUE(AppearanceOf(result.model).IsNull()) << material;
         EXPECT_EQ(temporary.Files(), 0u) << material;
     }
@@ -192,10 +196,9 @@ TEST(GLTFModelG_TextureConverterTest, LinesGetTheBaseColourOnly)
 TEST(GLTFModelG_TextureConverterTest, UnsafeTemporaryFolderIsNotUsed)
 {
     TestTempDir dir;
-    const std::string path = dir.Write("m.gltf",
-                                       TexturedFile(R"({"pbrMetallicRoughness":{"baseColorTexture":)"
-                                                    R"({"index":1}},"emissiveTexture":{"index":0}})")
-                                           .Text());
+    const std::string path = WriteTextured(dir,
+                                           R"({"pbrMetallicRoughness":{"baseColorTexture":)"
+                                           R"({"index":1}},"emissiveTexture":{"index":0}})");
     for (const TestTemporaryFolderPlace& place : TestTemporaryFolderPlaces()) {
         if (place.usable || (place.needsSuperuser && geteuid() != 0)) {
             continue;
@@ -218,10 +221,9 @@ TEST(GLTFModelG_TextureConverterTest, ImageThatCannotBeWrittenInFullAddsNothing)
     // Under a file size limit, with the signal it raises ignored, a write of the
     // image's bytes fails outright or part-way.
     TestTempDir dir;
-    const std::string path = dir.Write("m.gltf",
-                                       TexturedFile(R"({"pbrMetallicRoughness":{"baseColorTexture":)"
-                                                    R"({"index":1}},"emissiveTexture":{"index":2}})")
-                                           .Text());
+    const std::string path = WriteTextured(dir,
+                                           R"({"pbrMetallicRoughness":{"baseColorTexture":)"
+                                           R"({"index":1}},"emissiveTexture":{"index":2}})");
     for (const rlim_t limit : {rlim_t(0), rlim_t(JpegBytes.size() / 2), rlim_t(JpegBytes.size() - 1)}) {
         const TemporaryFolder temporary;
         const int outcome = TestChildProcess::Run([&] {
