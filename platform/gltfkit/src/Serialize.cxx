@@ -160,6 +160,31 @@ private:
         AddList(object, name, ids, [&](const std::string& id) { return Value(Index(container, id)); });
     }
 
+    // Enumerations are written as the numbers the format gives them.
+    template <class E>
+    static Value Code(E value)
+    {
+        return Value(static_cast<uint32_t>(value));
+    }
+
+    template <class E>
+    void AddCode(Value& object, const char* name, const Optional<E>& value) const
+    {
+        if (value.HasValue())
+        {
+            Add(object, name, Code(value.Get()));
+        }
+    }
+
+    template <class E>
+    void AddCodeUnless(Value& object, const char* name, E value, E skipped) const
+    {
+        if (value != skipped)
+        {
+            Add(object, name, Code(value));
+        }
+    }
+
     void AddText(Value& object, const char* name, const std::string& text) const
     {
         if (!text.empty())
@@ -231,7 +256,7 @@ private:
         {
             Add(object, "byteOffset", Value(accessor.byteOffset));
         }
-        Add(object, "componentType", Value(static_cast<uint32_t>(accessor.componentType)));
+        Add(object, "componentType", Code(accessor.componentType));
         if (accessor.normalized)
         {
             Add(object, "normalized", Value(true));
@@ -255,7 +280,7 @@ private:
         {
             Add(indices, "byteOffset", Value(sparse.indicesByteOffset));
         }
-        Add(indices, "componentType", Value(static_cast<uint32_t>(sparse.indicesComponentType)));
+        Add(indices, "componentType", Code(sparse.indicesComponentType));
         Value values(rapidjson::kObjectType);
         AddReference(values, "bufferView", m_document.bufferViews, sparse.valuesBufferViewId);
         if (sparse.valuesByteOffset != 0)
@@ -334,10 +359,7 @@ private:
         {
             Add(object, "byteStride", Value(static_cast<unsigned>(view.byteStride.Get())));
         }
-        if (view.target.HasValue())
-        {
-            Add(object, "target", Value(static_cast<uint32_t>(view.target.Get())));
-        }
+        AddCode(object, "target", view.target);
         AddProperty(object, view);
     }
 
@@ -489,10 +511,7 @@ private:
         Add(object, "attributes", Attributes(primitive.attributes));
         AddReference(object, "indices", m_document.accessors, primitive.indicesAccessorId);
         AddReference(object, "material", m_document.materials, primitive.materialId);
-        if (primitive.mode != DefaultMode)
-        {
-            Add(object, "mode", Value(static_cast<uint32_t>(primitive.mode)));
-        }
+        AddCodeUnless(object, "mode", primitive.mode, DefaultMode);
         AddList(object, "targets", primitive.targets, [&](const auto& target) { return Attributes(target); });
         AddProperty(object, primitive);
     }
@@ -527,22 +546,10 @@ private:
     void Sampler(Value& object, const glTF::Sampler& sampler) const
     {
         AddText(object, "name", sampler.name);
-        if (sampler.magFilter.HasValue())
-        {
-            Add(object, "magFilter", Value(static_cast<uint32_t>(sampler.magFilter.Get())));
-        }
-        if (sampler.minFilter.HasValue())
-        {
-            Add(object, "minFilter", Value(static_cast<uint32_t>(sampler.minFilter.Get())));
-        }
-        if (sampler.wrapS != DefaultWrap)
-        {
-            Add(object, "wrapS", Value(static_cast<uint32_t>(sampler.wrapS)));
-        }
-        if (sampler.wrapT != DefaultWrap)
-        {
-            Add(object, "wrapT", Value(static_cast<uint32_t>(sampler.wrapT)));
-        }
+        AddCode(object, "magFilter", sampler.magFilter);
+        AddCode(object, "minFilter", sampler.minFilter);
+        AddCodeUnless(object, "wrapS", sampler.wrapS, DefaultWrap);
+        AddCodeUnless(object, "wrapT", sampler.wrapT, DefaultWrap);
         AddProperty(object, sampler);
     }
 
