@@ -74,12 +74,7 @@ TEST(GLBResourceWriterTest, NoBinaryChunkWithoutBinaryData)
 
 TEST(GLBResourceWriterTest, FlushIntoAStreamThatIsNotGood)
 {
-    class NullStreams : public IStreamWriter
-    {
-    public:
-        std::shared_ptr<std::ostream> GetOutputStream(const std::string&) const override { return nullptr; }
-    };
-    GLBResourceWriter writer(std::make_shared<NullStreams>());
+    GLBResourceWriter writer(std::make_shared<KitTest::FixedStreamWriter>(nullptr));
     EXPECT_EQ(KitTest::ThrownText([&] { writer.Flush("{}", "model.glb"); }),
               "The output stream is not in a good state.");
 }

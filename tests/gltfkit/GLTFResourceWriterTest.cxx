@@ -18,18 +18,6 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
 };
 
-class FixedStreamWriter : public IStreamWriter
-{
-public:
-    explicit FixedStreamWriter(std::shared_ptr<std::ostream> stream)
-        : m_stream(std::move(stream))
-    { }
-    std::shared_ptr<std::ostream> GetOutputStream(const std::string&) const override { return m_stream; }
-
-private:
-    std::shared_ptr<std::ostream> m_stream;
-};
-
 TEST(GLTFResourceWriterTest, BufferUriIsTheIdWithBin)
 {
     const GLTFResourceWriter writer(nullptr);
@@ -69,20 +57,20 @@ TEST(GLTFResourceWriterTest, StreamFailuresThrowTheirTexts)
     const std::string unable = "Unable to write to buffer.";
     const Buffer buffer = KitTest::MakeBuffer("model", "model.bin");
 
-    GLTFResourceWriter nullStreams(std::make_shared<FixedStreamWriter>(nullptr));
+    GLTFResourceWriter nullStreams(std::make_shared<KitTest::FixedStreamWriter>(nullptr));
     EXPECT_EQ(KitTest::ThrownText([&] { nullStreams.WriteExternal("a.gltf", "{}"); }), notGood);
     GLTFResourceWriter noStreamWriter(nullptr);
     EXPECT_EQ(KitTest::ThrownText([&] { noStreamWriter.WriteBufferData(buffer, 0, "x", 1); }), notGood);
 
     auto bad = std::make_shared<std::ostringstream>();
     bad->setstate(std::ios::badbit);
-    GLTFResourceWriter badStream(std::make_shared<FixedStreamWriter>(bad));
+    GLTFResourceWriter badStream(std::make_shared<KitTest::FixedStreamWriter>(bad));
     EXPECT_EQ(KitTest::ThrownText([&] { badStream.WriteBufferData(buffer, 0, "x", 1); }), notGood);
 
     auto refusing = std::make_shared<RefusingBuffer>();
     auto failing =
         std::shared_ptr<std::ostream>(new std::ostream(refusing.get()), [refusing](std::ostream* s) { delete s; });
-    GLTFResourceWriter failingStream(std::make_shared<FixedStreamWriter>(failing));
+    GLTFResourceWriter failingStream(std::make_shared<KitTest::FixedStreamWriter>(failing));
     EXPECT_EQ(KitTest::ThrownText([&] { failingStream.WriteExternal("a.gltf", "{}"); }), unable);
 }
 

@@ -59,6 +59,19 @@ public:
     }
 };
 
+// Hands out the same stream, or none, for every uri.
+class FixedStreamWriter : public Microsoft::glTF::IStreamWriter
+{
+public:
+    explicit FixedStreamWriter(std::shared_ptr<std::ostream> stream)
+        : myStream(std::move(stream))
+    { }
+    std::shared_ptr<std::ostream> GetOutputStream(const std::string&) const override { return myStream; }
+
+private:
+    std::shared_ptr<std::ostream> myStream;
+};
+
 template <class T>
 void AppendLE(std::string& bytes, T value)
 {
