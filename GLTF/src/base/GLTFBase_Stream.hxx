@@ -1,21 +1,16 @@
 #ifndef ORBEL_GLTFBASE_STREAM_HXX
 #define ORBEL_GLTFBASE_STREAM_HXX
 
-#include "GLTFBase_StreamAllocator.hxx"
+#include "GLTFBase_MemoryStream.hxx"
 
 #include <Base_Allocator.hxx>
 #include <Base_CoreString.hxx>
-
-#include <boost/interprocess/streams/vectorstream.hpp>
 
 #include <string>
 #include <vector>
 
 namespace orbel {
 namespace internal {
-
-using GLTFBase_MemoryStream =
-    boost::interprocess::basic_vectorstream<std::vector<char, GLTFBase_StreamAllocator<char>>>;
 
 // One output of a write, kept in memory until the file output copies it to disk.
 struct GLTFBase_Stream

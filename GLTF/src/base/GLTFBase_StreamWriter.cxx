@@ -16,8 +16,7 @@ std::shared_ptr<std::ostream> GLTFBase_StreamWriter::GetOutputStream(const std::
     if (myNextStream) {
         return std::move(myNextStream);
     }
-    auto stream = std::allocate_shared<GLTFBase_MemoryStream>(Base_Allocator<GLTFBase_MemoryStream>(),
-                                                              std::ios_base::in | std::ios_base::out);
+    auto stream = std::allocate_shared<GLTFBase_MemoryStream>(Base_Allocator<GLTFBase_MemoryStream>());
     GLTFBase_Stream entry;
     entry.stream = stream.get();
     entry.uri.assign(uri.data(), uri.size());
