@@ -243,20 +243,8 @@ TEST(SerializeTest, RefusesWhatWouldNotBeValidGltf)
          [&](Document& d) { addMaterial(d, [](Material& m) { m.pbrMetallicRoughness.metallicFactor = 2.f; }); }, true},
         {"alphaCutoff without alphaMode",
          [&](Document& d) { addMaterial(d, [](Material& m) { m.alphaCutoff = 0.25f; }); }, true},
-        {"empty buffer",
-         [](Document& d) {
-             Buffer b;
-             b.id = "x";
-             d.buffers.Append(std::move(b));
-         },
-         true},
-        {"image with neither uri nor view",
-         [](Document& d) {
-             Image i;
-             i.id = "i";
-             d.images.Append(std::move(i));
-         },
-         false},
+        {"empty buffer", [](Document& d) { KitTest::AppendWithIds(d.buffers, {"x"}); }, true},
+        {"image with neither uri nor view", [](Document& d) { KitTest::AppendWithIds(d.images, {"i"}); }, false},
         {"name that is not UTF-8", [&](Document& d) { changeNode(d, [](Node& n) { n.name = "\xC3\x28"; }); }, false},
         {"extras that are not JSON", [&](Document& d) { changeNode(d, [](Node& n) { n.extras = "{oops"; }); }, false},
         {"extension not listed as used",

@@ -28,41 +28,40 @@ const GLTFModelG_EntityCache::Target& GLTFModelG_EntityCache::Find(const GLTFMod
     return target;
 }
 
-bool GLTFModelG_EntityCache::EnterInstance(const GLTFModelG_Instance& entity)
+template <class Make, class Visit>
+bool GLTFModelG_EntityCache::Enter(const GLTFModelG_BaseEntity& entity, Kind kind, Make make, Visit visit)
 {
     bool isNew = false;
-    const Target& target = Find(
-        entity, InstanceKind, [&] { return myConverter.MakeInstanceTarget(entity); }, isNew);
+    const Target& target = Find(entity, kind, make, isNew);
     if (target.IsNull()) {
         return false;
     }
-    myConverter.Builder().VisitEnterInstance(target, isNew);
+    visit(target, isNew);
     return true;
+}
+
+bool GLTFModelG_EntityCache::EnterInstance(const GLTFModelG_Instance& entity)
+{
+    return Enter(
+        entity, InstanceKind, [&] { return myConverter.MakeInstanceTarget(entity); },
+        [&](const Target& target, bool isNew) { myConverter.Builder().VisitEnterInstance(target, isNew); });
 }
 
 bool GLTFModelG_EntityCache::EnterAssembly(const GLTFModelG_Assembly& entity)
 {
-    bool isNew = false;
-    const Target& target = Find(
-        entity, AssemblyKind, [&] { return myConverter.MakeAssemblyTarget(entity); }, isNew);
-    if (target.IsNull()) {
-        return false;
-    }
-    myConverter.Builder().VisitEnterAssembly(target, isNew);
-    return true;
+    return Enter(
+        entity, AssemblyKind, [&] { return myConverter.MakeAssemblyTarget(entity); },
+        [&](const Target& target, bool isNew) { myConverter.Builder().VisitEnterAssembly(target, isNew); });
 }
 
 bool GLTFModelG_EntityCache::EnterPart(const GLTFModelG_Part& entity)
 {
-    bool isNew = false;
-    const Target& target = Find(
-        entity, PartKind, [&] { return myConverter.MakePartTarget(entity); }, isNew);
-    if (target.IsNull()) {
-        return false;
-    }
-    myConverter.Builder().VisitEnterPart(target, isNew);
-    myConverter.Builder().VisitLeavePart();
-    return true;
+    return Enter(
+        entity, PartKind, [&] { return myConverter.MakePartTarget(entity); },
+        [&](const Target& target, bool isNew) {
+            myConverter.Builder().VisitEnterPart(target, isNew);
+            myConverter.Builder().VisitLeavePart();
+        });
 }
 
 }

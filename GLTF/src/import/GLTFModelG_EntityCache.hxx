@@ -50,6 +50,10 @@ private:
     template <class Make>
     const Target& Find(const GLTFModelG_BaseEntity& entity, Kind kind, Make make, bool& isNew);
 
+    // Enters the cached target, made on a miss, with `visit`; false when it is null.
+    template <class Make, class Visit>
+    bool Enter(const GLTFModelG_BaseEntity& entity, Kind kind, Make make, Visit visit);
+
     GLTFModelG_ProductStructureConverter& myConverter;
     // KindCount targets per node.
     std::vector<Target> myTargets;
