@@ -298,6 +298,12 @@ int Repetitions()
     return BenchSizes::Large() ? LargeRepetitions : 1;
 }
 
+// Every write is timed by the wall clock, in milliseconds, repeated as above.
+void WallClockTimed(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(Repetitions());
+}
+
 // (triangles, sets) of the meshes: single sets of each size, then the CAD-like model.
 std::vector<std::pair<int64_t, int64_t>> Meshes()
 {
@@ -352,36 +358,11 @@ void InstanceArguments(benchmark::internal::Benchmark* b)
 
 }
 
-BENCHMARK(BM_WriteMesh)
-    ->Apply(MeshArguments)
-    ->ArgNames({"triangles", "faces", "glb", "draco"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(Repetitions());
-BENCHMARK(BM_DracoEncoder)
-    ->Apply(SizeArguments)
-    ->ArgNames({"triangles", "faces"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(Repetitions());
-BENCHMARK(BM_CopyOutput)
-    ->Apply(SizeArguments)
-    ->ArgNames({"triangles", "faces"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(Repetitions());
-BENCHMARK(BM_WriteInstances)
-    ->Apply(InstanceArguments)
-    ->ArgNames({"instances", "glb", "draco"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(Repetitions());
-BENCHMARK(BM_WriteBRepAssembly)
-    ->Apply(FormatArguments)
-    ->ArgNames({"glb", "draco"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(Repetitions());
+BENCHMARK(BM_WriteMesh)->Apply(MeshArguments)->ArgNames({"triangles", "faces", "glb", "draco"})->Apply(WallClockTimed);
+BENCHMARK(BM_DracoEncoder)->Apply(SizeArguments)->ArgNames({"triangles", "faces"})->Apply(WallClockTimed);
+BENCHMARK(BM_CopyOutput)->Apply(SizeArguments)->ArgNames({"triangles", "faces"})->Apply(WallClockTimed);
+BENCHMARK(BM_WriteInstances)->Apply(InstanceArguments)->ArgNames({"instances", "glb", "draco"})->Apply(WallClockTimed);
+BENCHMARK(BM_WriteBRepAssembly)->Apply(FormatArguments)->ArgNames({"glb", "draco"})->Apply(WallClockTimed);
 
 int main(int argc, char** argv)
 {
