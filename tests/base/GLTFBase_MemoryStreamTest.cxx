@@ -1,5 +1,7 @@
 #include "GLTFBase_MemoryStream.hxx"
 
+#include "PatternBytes.hxx"
+
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
@@ -10,16 +12,9 @@
 
 using namespace orbel::internal;
 
-namespace {
+using BaseTest::PatternBytes;
 
-std::string Pattern(size_t size)
-{
-    std::string bytes(size, '\0');
-    for (size_t i = 0; i < size; ++i) {
-        bytes[i] = static_cast<char>((i * 131 + i / 4099) & 0xFF);
-    }
-    return bytes;
-}
+namespace {
 
 std::string Text(GLTFBase_MemoryStream& stream)
 {
@@ -31,7 +26,7 @@ std::string Text(GLTFBase_MemoryStream& stream)
 
 TEST(GLTFBase_MemoryStreamTest, KeepsEveryByteHoweverItIsWritten)
 {
-    const std::string bytes = Pattern(100000);
+    const std::string bytes = PatternBytes(100000);
     for (const size_t piece : {size_t(1), size_t(7), size_t(4096), size_t(65537), bytes.size()}) {
         SCOPED_TRACE(piece);
         GLTFBase_MemoryStream stream;

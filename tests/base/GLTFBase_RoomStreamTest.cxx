@@ -1,5 +1,7 @@
 #include "GLTFBase_RoomStream.hxx"
 
+#include "PatternBytes.hxx"
+
 #include "TestFile.hxx"
 #include "TestTempDir.hxx"
 
@@ -12,17 +14,9 @@
 using namespace orbel;
 using namespace orbel::internal;
 
-namespace {
+using BaseTest::PatternBytes;
 
-// Bytes that differ from their neighbours, so that a misplaced piece shows.
-std::string Pattern(size_t size)
-{
-    std::string bytes(size, '\0');
-    for (size_t i = 0; i < size; ++i) {
-        bytes[i] = static_cast<char>((i * 131 + i / 4099) & 0xFF);
-    }
-    return bytes;
-}
+namespace {
 
 // Writes `bytes` in pieces of `piece` through a room stream into a mapped file
 // of `size` bytes; whether the stream stayed good and filled the room.
@@ -48,7 +42,7 @@ TEST(GLTFBase_RoomStreamTest, FillsTheMappingAcrossSlices)
     TestTempDir folder;
     for (const size_t size : sizes) {
         for (const size_t piece : pieces) {
-            const std::string bytes = Pattern(size);
+            const std::string bytes = PatternBytes(size);
             const std::string path = folder.File("room.bin");
             EXPECT_EQ(WriteInPieces(path, size, bytes, piece), std::make_pair(true, true)) << size << " " << piece;
             EXPECT_TRUE(TestFile::Read(path) == bytes) << size << " " << piece;
@@ -59,7 +53,7 @@ TEST(GLTFBase_RoomStreamTest, FillsTheMappingAcrossSlices)
 TEST(GLTFBase_RoomStreamTest, WritingPastTheEndFailsTheStream)
 {
     TestTempDir folder;
-    const std::string bytes = Pattern(100);
+    const std::string bytes = PatternBytes(100);
     EXPECT_EQ(WriteInPieces(folder.File("short.bin"), 99, bytes, bytes.size()), std::make_pair(false, true));
     EXPECT_EQ(WriteInPieces(folder.File("partial.bin"), 100, bytes.substr(0, 60), 7), std::make_pair(true, false));
 }
