@@ -3,6 +3,7 @@
 // reader. Only the kit's own exception is an accepted failure.
 
 #include "GlbMutator.hxx"
+#include "KitStoredValues.hxx"
 
 #include <gltfkit/Deserialize.hxx>
 #include <gltfkit/GLBResourceReader.hxx>
@@ -37,26 +38,7 @@ void Attempt(Read read)
 
 void ReadAccessor(const GLBResourceReader& reader, const Document& document, const Accessor& accessor)
 {
-    switch (accessor.componentType) {
-    case ComponentType::Byte:
-        reader.ReadBinaryData<int8_t>(document, accessor);
-        break;
-    case ComponentType::UnsignedByte:
-        reader.ReadBinaryData<uint8_t>(document, accessor);
-        break;
-    case ComponentType::Short:
-        reader.ReadBinaryData<int16_t>(document, accessor);
-        break;
-    case ComponentType::UnsignedShort:
-        reader.ReadBinaryData<uint16_t>(document, accessor);
-        break;
-    case ComponentType::UnsignedInt:
-        reader.ReadBinaryData<uint32_t>(document, accessor);
-        break;
-    case ComponentType::Float:
-        reader.ReadBinaryData<float>(document, accessor);
-        break;
-    }
+    KitTest::UseStoredValues(reader, document, accessor, [](const auto&) {});
 }
 
 void ReadEverything(const GLBResourceReader& reader, const Document& document)

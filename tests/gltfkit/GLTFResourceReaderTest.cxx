@@ -4,6 +4,7 @@
 #include <gltfkit/GLTFResourceReader.hxx>
 
 #include "KitMemoryStreams.hxx"
+#include "KitStoredValues.hxx"
 #include "KitTestSupport.hxx"
 #include "TestByteBuffer.hxx"
 
@@ -61,29 +62,14 @@ Accessor WithSparse(Accessor accessor, uint64_t count, ComponentType indexType, 
     return accessor;
 }
 
-template <class T>
-std::vector<double> Widen(const std::vector<T>& values)
-{
-    return std::vector<double>(values.begin(), values.end());
-}
-
 std::vector<double> ReadAsDoubles(const GLTFResourceReader& reader, const Document& document, const Accessor& accessor)
 {
-    switch (accessor.componentType) {
-    case ComponentType::Byte:
-        return Widen(reader.ReadBinaryData<int8_t>(document, accessor));
-    case ComponentType::UnsignedByte:
-        return Widen(reader.ReadBinaryData<uint8_t>(document, accessor));
-    case ComponentType::Short:
-        return Widen(reader.ReadBinaryData<int16_t>(document, accessor));
-    case ComponentType::UnsignedShort:
-        return Widen(reader.ReadBinaryData<uint16_t>(document, accessor));
-    case ComponentType::UnsignedInt:
-        return Widen(reader.ReadBinaryData<uint32_t>(document, accessor));
-    case ComponentType::Float:
-        return Widen(reader.ReadBinaryData<float>(document, accessor));
+    std::vector<double> values;
+    const auto widen = [&](const auto& read) { values.assign(read.begin(), read.end()); };
+    if (!KitTest::UseStoredValues(reader, document, accessor, widen)) {
+        throw std::logic_error("component type");
     }
-    throw std::logic_error("component type");
+    return values;
 }
 
 enum class Storage
