@@ -10,6 +10,7 @@
 // 10^5 and the assembly of 10^6 instances; --json prints every figure as one JSON
 // object instead of the table.
 
+#include "BenchGridNodes.hxx"
 #include "BenchSizes.hxx"
 #include "BenchWavyGrid.hxx"
 #include "ProcessStatus.hxx"
@@ -293,15 +294,8 @@ std::vector<std::filesystem::path> WriteBoth(const std::filesystem::path& folder
 // A root node whose children place the mesh side by side.
 std::string AssemblyNodes(int instances)
 {
-    std::string nodes = "[{\"children\":[";
-    for (int i = 1; i <= instances; ++i) {
-        nodes += std::to_string(i) + (i < instances ? "," : "");
-    }
-    nodes += "]}";
-    for (int i = 0; i < instances; ++i) {
-        nodes += ",{\"mesh\":0,\"translation\":[" + std::to_string(i % 100) + "," + std::to_string(i / 100) + ",0]}";
-    }
-    return nodes + "]";
+    constexpr size_t PerRow = 100;
+    return BenchGridNodes(static_cast<size_t>(instances), PerRow);
 }
 
 // Asks for every distinct part's geometry, the parts concurrently as the tools do;

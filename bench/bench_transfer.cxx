@@ -4,6 +4,7 @@
 // node count shows as a ratio above 1, and the heap bytes per node that the model
 // keeps after a Transfer (each node makes an instance and a part with one provider).
 
+#include "BenchGridNodes.hxx"
 #include "TestFile.hxx"
 #include "TestTempDir.hxx"
 
@@ -38,15 +39,8 @@ constexpr const char* TriangleDocumentHead =
 
 std::string AssemblyDocument(size_t instances)
 {
-    std::string nodes = "[{\"children\":[";
-    for (size_t i = 1; i <= instances; ++i) {
-        nodes += std::to_string(i) + (i < instances ? "," : "");
-    }
-    nodes += "]}";
-    for (size_t i = 0; i < instances; ++i) {
-        nodes += ",{\"mesh\":0,\"translation\":[" + std::to_string(i % 1000) + "," + std::to_string(i / 1000) + ",0]}";
-    }
-    return TriangleDocumentHead + nodes + "]}";
+    constexpr size_t PerRow = 1000;
+    return TriangleDocumentHead + BenchGridNodes(instances, PerRow) + "}";
 }
 
 size_t HeapInUse()
